@@ -28,6 +28,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -81,6 +82,17 @@ Repair RunProbe(const QString& in, const QString& outDir, const QString& referen
         }
     }
     return r;
+}
+
+// The probe's word on a rebuild that keeps all a cut left: it completes, or
+// it names the one sound frame the cut went through lost, and nothing else.
+bool CompleteButTheCutFrame(const Repair& r)
+{
+    if (r.exitCode == 0 && !r.partial)
+        return true;
+    static const QRegularExpression named(QStringLiteral(
+        "^not fully repaired: Repaired, but 1 of its \\d+ sound frames are lost, from [0-9.]+ s to [0-9.]+ s$"));
+    return r.exitCode == 1 && r.partial && named.match(QString::fromUtf8(r.err).trimmed()).hasMatch();
 }
 
 // Runs ffmpeg or ffprobe on a file. A file of the fixture (an original, a
@@ -653,6 +665,8 @@ private slots:
     void zerosInPcmNamedFromTheLog();
     void encodersDelayAloneIsNoSound_data();
     void encodersDelayAloneIsNoSound();
+    void soundsLastFrameCutIsNamed_data();
+    void soundsLastFrameCutIsNamed();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -766,10 +780,17 @@ void TestVideoMp4Rebuild::rebuiltWithReference()
     QTemporaryDir out;
     QVERIFY(out.isValid());
     const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), sample);
+    // A cut through an AAC frame loses that frame: the row may name it.
+    bool soundCut = false;
+    if (damage == QLatin1String("-cut") && sound == QLatin1String("aac"))
+        for (const auto& p : Packets(orig, "a"))
+            soundCut = soundCut || (p.first < QFileInfo(damaged).size() && p.first + p.second > QFileInfo(damaged).size());
     if (!missing.isEmpty()) {
         // Saved, but no full repair: what it lacks on stderr.
         QVERIFY2(r.exitCode == 1 && r.partial, r.err.constData());
         QVERIFY2(r.err.contains(missing.toUtf8()), r.err.constData());
+    } else if (soundCut) {
+        QVERIFY2(CompleteButTheCutFrame(r), r.err.constData());
     } else {
         QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
     }
@@ -1580,8 +1601,9 @@ void TestVideoMp4Rebuild::windowedReadsMatchMemory()
         }
         return;
     }
-    QVERIFY2(memory.exitCode == 0, memory.err.constData());
-    QVERIFY2(windows.exitCode == 0, windows.err.constData());
+    QVERIFY2(CompleteButTheCutFrame(memory), memory.err.constData());
+    QVERIFY2(CompleteButTheCutFrame(windows), windows.err.constData());
+    QCOMPARE(windows.err, memory.err);
     const QByteArray a = ReadAll(memory.output);
     QVERIFY(a.size() > 10000);
     QVERIFY2(ReadAll(windows.output) == a, "the windowed rebuild differs");
@@ -2186,7 +2208,8 @@ void TestVideoMp4Rebuild::timesAsAPlayerShowsThem()
     QTemporaryDir dir;
     const Repair r = RunProbe(base + QLatin1Char('-') + damage + suffix, dir.filePath(QStringLiteral("saved")),
                               base + QStringLiteral("-ref") + suffix);
-    QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    QVERIFY2(damage == QLatin1String("cut50") ? CompleteButTheCutFrame(r) : r.exitCode == 0 && !r.partial,
+             r.err.constData());
     // Data tracks (time code) as the original's, with its time code.
     const auto timecodes = [](const QString& file) {
         return Run(QStringLiteral("ffprobe"),
@@ -2737,7 +2760,7 @@ void TestVideoMp4Rebuild::decodeCheckCoversTheWholeMovie()
         const Repair r =
             RunProbe(base + QStringLiteral("-cut90.") + info.suffix(), dir.filePath(QStringLiteral("saved")),
                      base + QStringLiteral("-ref.") + info.suffix());
-        QVERIFY2(r.exitCode == 0 && !r.output.isEmpty(), r.err.constData());
+        QVERIFY2(CompleteButTheCutFrame(r) && !r.output.isEmpty(), r.err.constData());
         orig = r.output;
     }
     QByteArray d = ReadAll(orig);
@@ -2975,7 +2998,7 @@ void TestVideoMp4Rebuild::keyPicturesListedAsTheOriginal()
     QVERIFY(out.isValid());
     const Repair r = RunProbe(base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix(),
                               out.path() + QStringLiteral("/saved"), base + QStringLiteral("-ref.") + info.suffix());
-    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
+    QVERIFY2(CompleteButTheCutFrame(r) && !r.output.isEmpty(), r.err.constData());
     const QByteArray want = KeyFlags(info.filePath()), got = KeyFlags(r.output);
     QVERIFY2(got.size() * 3 >= want.size(), got.constData());
     QCOMPARE(got, want.left(got.size()));
@@ -4243,7 +4266,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     if (expect == QLatin1String("rule"))
         return;
     if (expect == QLatin1String("whole")) {
-        QVERIFY2(r.exitCode == 0 && !r.partial, told.constData());
+        // (A cut through a sound frame loses that frame, named.)
+        QVERIFY2(damage.startsWith(QLatin1String("cut")) ? CompleteButTheCutFrame(r) : r.exitCode == 0 && !r.partial,
+                 told.constData());
     } else {
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.partial, expect == QLatin1String("partial"));
@@ -4328,6 +4353,47 @@ void TestVideoMp4Rebuild::zerosInPcmNamedFromTheLog()
     QVERIFY2(std::abs(sound.toDouble() - was.toDouble()) < 0.001, qPrintable(sound + QStringLiteral(" of ") + was));
 }
 
+// The original (a fixture of the settings' table) without its movie box
+// (the media data moved up by its size where it came first), cut in its
+// first chunk of sound: after `frames` whole AAC frames and `into` bytes of
+// the next (negative: all but that many of its bytes). The pictures stored before that chunk in *pictures; false (and
+// a failed check) where the chunk holds too few frames.
+bool CutInFirstSound(const QFileInfo& info, int frames, int into, const QString& damaged, int* pictures)
+{
+    QByteArray d = ReadAll(info.filePath());
+    qint64 moovAt = -1, moovSize = 0;
+    for (qint64 p = 0; p + 8 <= d.size();) {
+        const qint64 size = videotest::Be32(d, int(p));
+        if (size < 8)
+            break;
+        if (d.mid(int(p) + 4, 4) == "moov")
+            moovAt = p, moovSize = size;
+        p += size;
+    }
+    if (moovAt <= 0) {
+        qWarning("no movie box in %s", qPrintable(info.filePath()));
+        return false;
+    }
+    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    int first = 0;
+    while (first < packets.size() && packets[first].type != "audio")
+        ++first;
+    bool fits = first > 0 && first + frames < packets.size();
+    for (int i = first; fits && i <= first + frames; ++i)
+        fits = packets[i].type == "audio" && (i == first || packets[i].pos == packets[i - 1].pos + packets[i - 1].size);
+    if (!fits) {
+        qWarning("the first chunk of sound holds too few frames");
+        return false;
+    }
+    qint64 cut = packets[first + frames].pos + (into >= 0 ? into : packets[first + frames].size + into);
+    d.remove(int(moovAt), int(moovSize));
+    cut -= moovAt < packets[first].pos ? moovSize : 0;
+    *pictures = first;
+    return WriteAll(damaged, d.left(int(cut)));
+}
+
 void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound_data()
 {
     QTest::addColumn<QString>("original");
@@ -4357,35 +4423,11 @@ void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound()
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString sample =
         info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
-    // The original without its movie box (the media data moved up by its
-    // size where it came first), cut where the chosen frame ends.
-    QByteArray d = ReadAll(info.filePath());
-    qint64 moovAt = -1, moovSize = 0;
-    for (qint64 p = 0; p + 8 <= d.size();) {
-        const qint64 size = videotest::Be32(d, int(p));
-        if (size < 8)
-            break;
-        if (d.mid(int(p) + 4, 4) == "moov")
-            moovAt = p, moovSize = size;
-        p += size;
-    }
-    QVERIFY(moovAt > 0);
-    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
-    std::sort(packets.begin(), packets.end(),
-              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
-    int first = 0;
-    while (first < packets.size() && packets[first].type != "audio")
-        ++first;
-    QVERIFY(first > 0 && first + frames < packets.size());
-    for (int i = first; i <= first + frames; ++i)
-        QVERIFY2(packets[i].type == "audio" && (i == first || packets[i].pos == packets[i - 1].pos + packets[i - 1].size),
-                 "the first chunk of sound holds too few frames");
-    qint64 cut = packets[first + frames].pos + into;
-    d.remove(int(moovAt), int(moovSize));
-    cut -= moovAt < packets[first].pos ? moovSize : 0;
+    // The original without its movie box, cut where the chosen frame ends.
     QTemporaryDir dir;
     const QString damaged = dir.filePath(QStringLiteral("cut.") + info.suffix());
-    QVERIFY(WriteAll(damaged, d.left(int(cut))));
+    int first = 0;
+    QVERIFY(CutInFirstSound(info, frames, into, damaged, &first));
     const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
     QVERIFY2(!r.output.isEmpty(), r.err.constData());
 
@@ -4404,8 +4446,10 @@ void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound()
     // the first picture, left out by the edit), or none at all.
     const StreamFrames heard = FramesOf(info.filePath(), "a").value(0);
     const QList<StreamFrames> sound = FramesOf(r.output, "a");
-    if (said.isEmpty()) {
-        QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    if (!said.contains(QLatin1String("encoder's delay"))) {
+        QVERIFY2(said.isEmpty() ? r.exitCode == 0 && !r.partial
+                                : r.exitCode == 1 && r.partial && r.err.contains(said.toUtf8()),
+                 r.err.constData());
         QCOMPARE(sound.size(), 1);
         QCOMPARE(sound[0].hashes, heard.hashes.mid(0, frames));
         for (int i = 0; i < frames; ++i)
@@ -4418,6 +4462,65 @@ void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound()
         QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains(said.toUtf8()), r.err.constData());
         QVERIFY(sound.isEmpty());
     }
+}
+
+void TestVideoMp4Rebuild::soundsLastFrameCutIsNamed_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("frames"); // whole AAC frames of the first chunk of sound kept
+    QTest::addColumn<int>("into");   // bytes kept of the frame after them (negative: all but so many)
+    // Cut inside the first chunk of sound, its movie box removed, exactly
+    // where a frame ends: the last piece of sound a cut leaves is left out,
+    // as the rest of a frame the cut went through, and here it is a whole
+    // frame (the bytes do not tell the two apart). The sound's last frame
+    // is lost, and named: how many frames it was of, and when it played.
+    QTest::newRow("H.264, cut exactly where the tenth frame ends") << "avc-cam30.mp4" << 10 << 0;
+    QTest::newRow("HEVC with B pictures, 16 kHz mono, cut exactly where the eighth frame ends")
+        << "hevc-mono30b16kown.mp4" << 8 << 0;
+}
+
+void TestVideoMp4Rebuild::soundsLastFrameCutIsNamed()
+{
+    QFETCH(QString, original);
+    QFETCH(int, frames);
+    QFETCH(int, into);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("cut.") + info.suffix());
+    int first = 0;
+    QVERIFY(CutInFirstSound(info, frames, into, damaged, &first));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+
+    // The frames before the one left out, each the original's at its time
+    // (the first of them the encoder's delay, which the edit leaves out).
+    const int kept = into == 0 ? frames - 1 : frames;
+    const StreamFrames heard = FramesOf(info.filePath(), "a").value(0);
+    const QList<StreamFrames> sound = FramesOf(r.output, "a");
+    QCOMPARE(FramesOf(r.output, "v").value(0).hashes.size(), first);
+    QCOMPARE(sound.size(), 1);
+    QCOMPARE(sound[0].hashes, heard.hashes.mid(0, kept));
+    for (int i = 0; i < kept; ++i)
+        QVERIFY2(std::abs(sound[0].times[i] - heard.times[i]) < 0.002,
+                 qPrintable(QStringLiteral("frame %1 at %2 s, not %3 s").arg(i).arg(sound[0].times[i]).arg(heard.times[i])));
+
+    // The row names the frame after them lost, of the frames that play, at
+    // its time in the original.
+    QVERIFY2(r.exitCode == 1 && r.partial, r.err.constData());
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Repaired, but 1 of its (\\d+) sound frames are lost, from ([0-9.]+) s to "
+                                          "([0-9.]+) s"))
+            .match(QString::fromUtf8(r.err));
+    QVERIFY2(m.hasMatch(), r.err.constData());
+    QCOMPARE(m.captured(1).toInt(), kept);
+    const double from = heard.times.value(kept), to = heard.times.value(kept + 1);
+    QVERIFY2(std::abs(m.captured(2).toDouble() - from) < 0.006 && std::abs(m.captured(3).toDouble() - to) < 0.006,
+             qPrintable(QStringLiteral("from %1 s to %2 s, not %3 s to %4 s")
+                            .arg(m.captured(2), m.captured(3))
+                            .arg(from)
+                            .arg(to)));
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -1611,6 +1611,32 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
         }
     }
+    // The sound's last frame, cut short or whole, that the cut left out at
+    // the end of the media data: named, with when it would have played
+    // (after the frames kept, as the movie's edit puts them; frames that lie
+    // wholly in the encoder's delay are not counted, they play nothing).
+    // (Not where no sound is kept at all: that is named as such.)
+    if (streams.soundCutTail.length > 0 && res.soundLeftOut.isEmpty() && ref.sound == SoundKind::Aac
+        && described.soundTimeScale > 0) {
+        const uint64_t frame = described.soundFrameDuration ? described.soundFrameDuration : 1024;
+        uint64_t frames = 0;
+        for (const MuxBlock& b : plan.blocks)
+            if (b.track == 2)
+                frames += 1 + b.lostAfter;
+        const CameraSoundEdit edit = CameraSoundEditOf(described);
+        const uint64_t silent = edit.skipped / frame;
+        if (frames > silent) {
+            const double scale = double(described.soundTimeScale);
+            const double from =
+                double(edit.startMicroseconds) / 1e6 + (double(frames * frame) - double(edit.skipped)) / scale;
+            const QString named = QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s")
+                                      .arg(1)
+                                      .arg(frames - silent + 1)
+                                      .arg(QString::number(from, 'f', 2),
+                                           QString::number(from + double(frame) / scale, 'f', 2));
+            res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
+        }
+    }
     // Zeros inside PCM taken for its silence between sound that is not
     // silent: named, when and how long.
     // (The sound starts where the movie's edit puts it.)

@@ -1498,7 +1498,14 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
         byStarts(&pieces);
     if (dropLast) {
         SplitCutFrame(f, r, &pieces);
-        pieces.pop_back();
+        // (A piece shorter than any frame of the sample's is no whole frame:
+        // the rest of a frame the cut went through, or the first bytes of a
+        // picture after the sound, which the bytes do not tell apart.)
+        if (!pieces.empty()) {
+            if (r.minSoundFrame > 0 && pieces.back().length >= r.minSoundFrame)
+                out->soundCutTail = pieces.back();
+            pieces.pop_back();
+        }
     }
     for (const FoundPiece& p : pieces) {
         if (p.length > longest)

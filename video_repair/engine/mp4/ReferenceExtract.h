@@ -83,6 +83,12 @@ struct ExtractedStreams {
         uint64_t frames = 0;
     };
     std::vector<SoundLeftOut> soundLeftOut;
+    // The AAC a cut left after the last frame kept, at the end of the media
+    // data, as long as a frame of the sample's at least: left out, as the
+    // rest of a frame the cut went through, though it may be a whole frame
+    // the cut fell just after (the bytes do not tell). Either way the
+    // sound's last frame is not in the movie. Length 0: none.
+    FoundPiece soundCutTail;
 };
 
 // The media data of the damaged file: the payloads of its "mdat" boxes (the
