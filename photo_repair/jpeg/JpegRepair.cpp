@@ -2975,7 +2975,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight > kFewUnitRows
             && from / wide + 1 >= s.llInStepFirst / wide
             && (s.llOutOfStepAt < 0 || s.llOutOfStepAt + (s.bInStepStartKnown ? 0 : wide) >= s.llInStepFirst);
-        const double behind = seamTells ? JpegDcOffsetBehindDamageLevels(strPath) : -1;
+        int64_t seamAt = -1;
+        const double behind = seamTells ? JpegDcOffsetBehindDamageLevels(strPath, &seamAt) : -1;
         // (Behind damage whose codes fell back into step, the units behind
         // are the photo's own, offset alike: an offset a little above what
         // shows, measured across the span the codes showed (behind a run
@@ -3045,8 +3046,12 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             if (around >= 0 && around < kSeenOffset)
                 levels = around;
         }
-        // (The seam of the DC values behind, where it tells.)
-        if (levels >= kSeenOffset && behind >= 0 && behind < kSeamUnseenOffset)
+        // (The seam of the DC values behind, where it tells. Its row
+        // measured from MCUs before the place the damage was found from,
+        // the photo's own there, reads only part of the offset behind: it
+        // does not tell that the rows below are as they were.)
+        if (levels >= kSeenOffset && behind >= 0 && behind < kSeamUnseenOffset
+            && seamAt + std::max<int64_t>(1, wide / 32) >= from)
             continue;
         if (levels >= 0 && levels < kSeenOffset && behind >= kSureOffset)
             levels = behind;

@@ -2692,7 +2692,7 @@ bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, Decode
 
 } // namespace
 
-double JpegDcOffsetBehindDamageLevels(const QString& strPath)
+double JpegDcOffsetBehindDamageLevels(const QString& strPath, int64_t* pAt)
 {
     ScanSetup s;
     ScanBits data;
@@ -2712,6 +2712,8 @@ double JpegDcOffsetBehindDamageLevels(const QString& strPath)
     const int64_t measured = std::min(p + dc.wide, dc.units - dc.wide) - std::max(p, 2 * dc.wide);
     if ((s.scan.size() != 1 && s.scan.size() != 3) || measured * 2 < dc.wide)
         return -1;
+    if (pAt)
+        *pAt = p;
     for (size_t i = 0; i < s.scan.size(); ++i) {
         if (s.scan[i] != int(i))
             return -1;

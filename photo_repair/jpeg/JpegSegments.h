@@ -268,8 +268,9 @@ bool LevelDcOffsetBehindDamage(const QString& strPath);
 // mean over red, green and blue of the offset the seam above the MCUs behind
 // it shows, in levels of 255 (as the difference of each row to the photo's
 // own); -1 where it cannot be measured (no such photo, or components other
-// than grey or luma and colour differences in their usual order).
-double JpegDcOffsetBehindDamageLevels(const QString& strPath);
+// than grey or luma and colour differences in their usual order). Where
+// pAt is given, it receives the first MCU of the row measured.
+double JpegDcOffsetBehindDamageLevels(const QString& strPath, int64_t* pAt = nullptr);
 
 // Where the scan data of the photo at strPath is as LevelDcOffsetBehindDamage
 // wrote it, the offset of every component put right: the first MCU whose

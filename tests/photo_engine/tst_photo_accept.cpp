@@ -1066,6 +1066,7 @@ private slots:
             {"Canon_40D.jpg", "canon-1x2.jpg", {"-quality", "90", "-sample", "1x2"}},
             {"Canon_40D.jpg", "canon-2x2-restart.jpg", {"-quality", "88", "-sample", "2x2", "-restart", "1"}},
             {"invalid-image01088.jpg", "01088-2x1.jpg", {"-quality", "85", "-sample", "2x1"}},
+            {"exiforg-sanyo-vpcg250.jpg", "sanyo-1x2.jpg", {"-quality", "90", "-sample", "1x2"}},
         };
         for (const auto& [photo, name, args] : smallEncodes) {
             const AgTest::ProcessResult small =
@@ -1535,6 +1536,12 @@ private slots:
             // values behind it are offset by what a viewer sees.)
             {"16 zero bytes, codes back in step, the offset read as the boundaries' own",
              jpeg + "exiforg-sony-cybershot.jpg", Zeros(35815, 16)},
+            // (Nor where the seam's row begins half a row before the place
+            // the damage was found from, its MCUs there the photo's own: it
+            // reads half the offset. A bit flipped in a 4:4:0 photo, rows
+            // off from that place's row on.)
+            {"one bit flipped, codes back in step, the seam's row begun before the damage", made + "sanyo-1x2.jpg",
+             Patch(35094, "55")},
             {"random bytes, optimized, out of step for rows", made + "cjpeg-2x2-opt.jpg",
              Patch(42883, "d3eade71e929cac26066441349e9b3b430817ba39e0982dee887ae2a0689d94f76bec5027859713d6230627615d3"
                           "af4906ee6e1f11331260b420c06fa3c89557")},
