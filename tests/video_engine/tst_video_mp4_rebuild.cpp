@@ -4394,6 +4394,21 @@ bool CutInFirstSound(const QFileInfo& info, int frames, int into, const QString&
     return WriteAll(damaged, d.left(int(cut)));
 }
 
+// The fixture INFO cut so (CutInFirstSound) in DIR and repaired there beside
+// its sample of its own seconds: the probe's answer in *r; false where the
+// cut cannot be made.
+bool RepairCutInFirstSound(const QFileInfo& info, int frames, int into, const QTemporaryDir& dir, int* pictures,
+                           Repair* r)
+{
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    const QString damaged = dir.filePath(QStringLiteral("cut.") + info.suffix());
+    if (!CutInFirstSound(info, frames, into, damaged, pictures))
+        return false;
+    *r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    return true;
+}
+
 void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound_data()
 {
     QTest::addColumn<QString>("original");
@@ -4421,14 +4436,11 @@ void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound()
     QFETCH(int, into);
     QFETCH(QString, said);
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
-    const QString sample =
-        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
     // The original without its movie box, cut where the chosen frame ends.
     QTemporaryDir dir;
-    const QString damaged = dir.filePath(QStringLiteral("cut.") + info.suffix());
     int first = 0;
-    QVERIFY(CutInFirstSound(info, frames, into, damaged, &first));
-    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    Repair r;
+    QVERIFY(RepairCutInFirstSound(info, frames, into, dir, &first, &r));
     QVERIFY2(!r.output.isEmpty(), r.err.constData());
 
     // Every picture of the first chunk, each the original's at its time.
@@ -4485,13 +4497,10 @@ void TestVideoMp4Rebuild::soundsLastFrameCutIsNamed()
     QFETCH(int, frames);
     QFETCH(int, into);
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
-    const QString sample =
-        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
     QTemporaryDir dir;
-    const QString damaged = dir.filePath(QStringLiteral("cut.") + info.suffix());
     int first = 0;
-    QVERIFY(CutInFirstSound(info, frames, into, damaged, &first));
-    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    Repair r;
+    QVERIFY(RepairCutInFirstSound(info, frames, into, dir, &first, &r));
     QVERIFY2(!r.output.isEmpty(), r.err.constData());
 
     // The frames before the one left out, each the original's at its time
