@@ -22,10 +22,12 @@ constexpr int kPollIntervalMs = 2000;
 constexpr int kMaxEventsPerWake = 256;
 
 // The disks the registry would list: binding a loop device counts as an
-// arrival, although its /sys/block entry existed before.
+// arrival, although its /sys/block entry existed before. Keyed by name and
+// disk sequence, so that a name detached and bound again between two polls
+// (loop numbers are shared by every process on the machine) is seen.
 QSet<QString> BlockDeviceNames()
 {
-    const QStringList names = ListedBlockDevices();
+    const QStringList names = ListedBlockDeviceKeys();
     return QSet<QString>(names.begin(), names.end());
 }
 

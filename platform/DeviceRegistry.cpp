@@ -145,6 +145,17 @@ QStringList ListedBlockDevices()
     return names;
 }
 
+QStringList ListedBlockDeviceKeys()
+{
+    QStringList keys = ListedBlockDevices();
+    for (QString& key : keys) {
+        const QString seq = ReadAttr(QStringLiteral("%1/%2/diskseq").arg(QLatin1String(kSysBlock), key));
+        if (!seq.isEmpty())
+            key += QLatin1Char('#') + seq;
+    }
+    return keys;
+}
+
 void SplitImageEntry(const QString& entry, QString* path, uint32_t* sectorSize)
 {
     QString p = entry;

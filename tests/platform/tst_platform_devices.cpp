@@ -43,6 +43,15 @@ public:
         m_device = QString::fromLocal8Bit(r.stdOut.trimmed());
         return m_device.startsWith(QLatin1String("/dev/loop"));
     }
+    // Binds the image to this very device node again, after Detach().
+    bool AttachAt(const QString& device, const QString& image, const QStringList& options)
+    {
+        const ProcessResult r = RunProcess(FindProgram(QStringLiteral("losetup")), options + QStringList{ device, image }, 20000);
+        if (!r.started || r.exitCode != 0)
+            return false;
+        m_device = device;
+        return true;
+    }
     ~LoopDevice() { Detach(); }
     void Detach()
     {
@@ -345,16 +354,32 @@ private slots:
         if (QFileInfo::exists(QStringLiteral("/run/udev/control")))
             QSKIP("udev reports a bound loop device as a change, not an arrival");
         // Without udev the monitor polls: a newly bound loop device is a disk
-        // that arrives, and leaves again when it is detached.
+        // that arrives, and leaves again when it is detached. Loop numbers are
+        // shared by every process on the machine, so the same name detached
+        // and bound again before the next poll must read as a disk that left
+        // and another that came. The waits are long because a busy machine
+        // may hold a detached device for a while before it lets go of it.
+        constexpr int kWaitMs = 30000;
         QSignalSpy arrived(&monitor, &DeviceMonitor::DeviceArrived);
         QSignalSpy removed(&monitor, &DeviceMonitor::DeviceRemoved);
         const QString image = MakeImage(m_work, QStringLiteral("monitor.img"), 1 << 20);
+        const QStringList readOnly{ QStringLiteral("--read-only") };
         LoopDevice loop;
-        if (!loop.Attach(image, { QStringLiteral("--read-only") }))
+        if (!loop.Attach(image, readOnly))
             QSKIP("loop devices cannot be bound here");
-        QTRY_VERIFY_WITH_TIMEOUT(arrived.count() >= 1, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(arrived.count() >= 1, kWaitMs);
+        const QString device = loop.Device();
         loop.Detach();
-        QTRY_VERIFY_WITH_TIMEOUT(removed.count() >= 1, 8000);
+        // No events between the two: the monitor's poll cannot run there.
+        if (loop.AttachAt(device, image, readOnly)) {
+            QTRY_VERIFY_WITH_TIMEOUT(removed.count() >= 1 && arrived.count() >= 2, kWaitMs);
+            loop.Detach();
+            QTRY_VERIFY_WITH_TIMEOUT(removed.count() >= 2, kWaitMs);
+        } else {
+            // The kernel still holds the device, or another process took
+            // the number in between.
+            QTRY_VERIFY_WITH_TIMEOUT(removed.count() >= 1, kWaitMs);
+        }
     }
 };
 
