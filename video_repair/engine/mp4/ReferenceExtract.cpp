@@ -3294,7 +3294,7 @@ FoundPiece PcmRestOfLastChunk(WindowedSource& f, const ExtractedStreams& out, co
 // pictures it took (at the mean size of the run's kept ones, or of all) and
 // the chunk's first bytes: the count of pictures taken that fits both.
 uint64_t PcmTakenOfLastChunk(WindowedSource& f, const ExtractedStreams& out, const ReferenceProfile& r,
-                             size_t sound, const FoundPiece& rest)
+                             size_t sound, const FoundPiece& wiped, const FoundPiece& rest)
 {
     const FrameRate rate = SampleFrameRate(r);
     const uint64_t frame = PcmBytesPerFrame(r);
@@ -3335,7 +3335,8 @@ uint64_t PcmTakenOfLastChunk(WindowedSource& f, const ExtractedStreams& out, con
     if (lost < 0 || lost > between)
         return ~uint64_t(0);
     const uint64_t bytes = uint64_t(std::llround(lost / double(frame))) * frame;
-    return bytes <= rest.offset - std::max(unitsEnd, soundEnd) ? bytes : ~uint64_t(0);
+    // (Only zeros play as that silence: never the bytes before the stretch.)
+    return wiped.offset <= rest.offset && bytes <= rest.offset - wiped.offset ? bytes : ~uint64_t(0);
 }
 
 } // namespace
@@ -3510,7 +3511,7 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                     // stretch took, that much of its zeros (whole sample
                     // frames up to the rest) plays as the silence before it:
                     // the rest keeps its time.
-                    const uint64_t taken = PcmTakenOfLastChunk(f, out, r, sound, rest);
+                    const uint64_t taken = PcmTakenOfLastChunk(f, out, r, sound, out.wiped.back(), rest);
                     if (taken != ~uint64_t(0)) {
                         rest.offset -= taken;
                         rest.length += taken;
