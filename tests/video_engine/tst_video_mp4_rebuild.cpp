@@ -3806,6 +3806,13 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
          "Repaired, but the end of its sound lay in wiped bytes (zeros) from 3.50 s for about 0.15 s"},
         {"hevc-noise15bs16own.mov", "zlastpcm1", "partial",
          "Repaired, but its sound after the wiped stretch at byte 1575953 plays early by the time the stretch took"},
+        // (Zeros inside that chunk alone, the sound 0.5 s late beside a
+        // sample of its own seconds: they took no picture, and all of them
+        // play as the silence they are, the rest of the chunk at its time.)
+        {"avc-late15s16own.mov", "zinpcm", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 3.09 s for 0.17 s: it plays as silence there"},
+        {"avc-late30s16own.mov", "zinpcm", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 2.67 s for 0.34 s: it plays as silence there"},
         {"avc-black.mp4", "nomoov", "whole", ""},
         {"hevc-black.mp4", "nomoov", "whole", ""},
         {"avc-s16.mov", "zsnd", "rule", ""},

@@ -1654,8 +1654,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     }
     // The rest of a camera's last chunk of PCM after a wiped stretch, kept
     // at its time behind the zeros that play for the part of the chunk the
-    // stretch took (how much, estimated from the pictures): named, when and
-    // how long.
+    // stretch took (how much, estimated from the pictures, where it began
+    // before that chunk): named, when and how long.
     if (pcm && streams.pcmRestTimed.offset != ~uint64_t(0) && streams.pcmRestTimed.length > 0
         && described.soundTimeScale > 0 && ref.sampleRate > 0) {
         uint64_t before = 0;
@@ -1673,12 +1673,17 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             double(edit.startMicroseconds) / 1e6 - double(edit.skipped) / described.soundTimeScale;
         const double perSecond = double(PcmBytesPerTime(ref)) * ref.sampleRate;
         if (found) {
+            const QString from = QString::number(std::max(0.0, start + double(before) / perSecond), 'f', 2);
+            const QString seconds = QString::number(double(streams.pcmRestTimed.length) / perSecond, 'f', 2);
             const QString named =
-                QStringLiteral("Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: "
-                               "it plays as silence there, and the sound after it at a time estimated from its "
-                               "pictures")
-                    .arg(QString::number(std::max(0.0, start + double(before) / perSecond), 'f', 2),
-                         QString::number(double(streams.pcmRestTimed.length) / perSecond, 'f', 2));
+                streams.pcmRestEstimated
+                    ? QStringLiteral("Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about "
+                                     "%2 s: it plays as silence there, and the sound after it at a time estimated "
+                                     "from its pictures")
+                          .arg(from, seconds)
+                    : QStringLiteral("Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays "
+                                     "as silence there")
+                          .arg(from, seconds);
             res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
         }
     }

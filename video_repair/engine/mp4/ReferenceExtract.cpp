@@ -3102,6 +3102,41 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
     return wiped;
 }
 
+// The bytes before `rest` that zeros which began inside a camera's last
+// chunk of PCM took of it: from where the sound before them ends (within a
+// sample frame of the zeros, after the last picture) up to the rest, where
+// that sound, the zeros and the rest fit in one chunk of the recording's own
+// (or the sample's), with a picture's time to spare; ~0 where they do not.
+uint64_t PcmTakenInsideLastChunk(const ExtractedStreams& out, const ReferenceProfile& r, size_t sound,
+                                 const FoundPiece& wiped, const FoundPiece& rest)
+{
+    const FrameRate rate = SampleFrameRate(r);
+    const uint64_t frame = PcmBytesPerFrame(r);
+    if (sound == 0 || out.nalUnits.empty() || rate.num == 0 || r.sampleRate == 0)
+        return ~uint64_t(0);
+    const FoundPiece& lastUnit = out.nalUnits.back();
+    size_t first = sound - 1;
+    while (first > 0 && out.sound[first].offset == out.sound[first - 1].offset + out.sound[first - 1].length)
+        --first;
+    const uint64_t soundEnd = out.sound[sound - 1].offset + out.sound[sound - 1].length;
+    if (out.sound[first].offset < lastUnit.offset + lastUnit.length || soundEnd > wiped.offset
+        || wiped.offset - soundEnd >= frame || rest.offset < soundEnd || (rest.offset - soundEnd) % frame != 0)
+        return ~uint64_t(0);
+    uint64_t longest = 0, run = 0;
+    for (size_t i = 0; i < first; ++i) {
+        const bool follows = i > 0 && out.sound[i].offset == out.sound[i - 1].offset + out.sound[i - 1].length;
+        run = (follows ? run : 0) + out.sound[i].length;
+        longest = std::max(longest, run);
+    }
+    for (const uint64_t size : r.soundChunkSizes)
+        longest = std::max(longest, size);
+    const double perPicture = double(PcmBytesPerTime(r)) * r.sampleRate * rate.den / rate.num;
+    const uint64_t chunk = rest.offset + rest.length - out.sound[first].offset;
+    if (double(chunk) > double(longest) + perPicture)
+        return ~uint64_t(0);
+    return rest.offset - soundEnd;
+}
+
 } // namespace
 
 ExtractedStreams ExtractStreams(const ByteView& f, const ReferenceProfile& r, const std::atomic<bool>* stop)
@@ -3449,6 +3484,7 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
         };
         for (const MediaRegion& part : parts) {
             const size_t units = out.nalUnits.size(), sound = out.sound.size();
+            bool restInSound = false; // (see below)
             WalkRegion(f, part, r, stop, &out, &seen);
             const uint64_t partEnd = std::min(part.end, f.size());
             if (part.begin != region.begin && !out.wiped.empty() && out.nalUnits.size() == units
@@ -3507,22 +3543,30 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                 // sound at once: the status says it plays early.)
                 FoundPiece rest = PcmRestOfLastChunk(f, out, r, part.begin, partEnd);
                 if (rest.length > 0) {
-                    // Where the pictures tell how much of the chunk the
+                    // Zeros that began inside that chunk (its first bytes,
+                    // after the last picture, the sound before them) took
+                    // sound alone: all of them play as its silence. Else,
+                    // where the pictures tell how much of the chunk the
                     // stretch took, that much of its zeros (whole sample
-                    // frames up to the rest) plays as the silence before it:
-                    // the rest keeps its time.
-                    const uint64_t taken = PcmTakenOfLastChunk(f, out, r, sound, out.wiped.back(), rest);
+                    // frames up to the rest) does. The rest keeps its time.
+                    uint64_t taken = PcmTakenInsideLastChunk(out, r, sound, out.wiped.back(), rest);
+                    restInSound = taken != ~uint64_t(0);
+                    if (!restInSound)
+                        taken = PcmTakenOfLastChunk(f, out, r, sound, out.wiped.back(), rest);
                     if (taken != ~uint64_t(0)) {
                         rest.offset -= taken;
                         rest.length += taken;
                         out.pcmRestTimed = {out.wiped.back().offset, taken};
+                        out.pcmRestEstimated = !restInSound;
                     }
                     out.sound.push_back(rest);
                     if (!out.unread.empty() && out.unread.back().offset == part.begin)
                         out.unread.pop_back(); // (not left out)
                 }
             }
-            if (part.begin != region.begin && !part.cut && partEnd == part.end && out.nalUnits.size() == units)
+            // (Zeros inside the last chunk of sound took no picture.)
+            if (part.begin != region.begin && !part.cut && partEnd == part.end && out.nalUnits.size() == units
+                && !restInSound)
                 endStretch(sound, out.sound.size() > sound ? out.sound[sound].offset : partEnd, false);
         }
         // Zeros that run on to the end of the media data.
