@@ -3789,6 +3789,30 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-cam30first.mp4", "zlastchunk", "whole", ""},
         {"avc-cam30first.mp4", "zlastchunk5", "partial",
          "Repaired, but about 2 of its sound frames from byte 332650 on, after a wiped stretch, were left out"},
+        // Zeros from a camera's last pictures into its last chunk of 16-bit
+        // PCM, stored after them up to the end of the media data, the movie
+        // box removed: the rest of that chunk is kept, at the time its
+        // pictures tell, the zeros of that chunk before it played as
+        // silence and named (beside a sample of its own seconds and of the
+        // camera's chunks, whose sound starts 0.5 s late). Where the sizes
+        // of its pictures (HEVC with B pictures, the zeros from the middle
+        // of the last one) do not tell how much of the chunk the zeros
+        // took, the rest follows the sound before them, said to play early.
+        {"avc-noise15bs16short.mov", "zlastpcm zlastpcm1", "partial",
+         "Repaired, but the end of its sound lay in wiped bytes (zeros) from 3.60 s for about 0.13 s"},
+        {"avc-noise30bs16own.mov", "zlastpcm zlastpcm1", "partial",
+         "Repaired, but the end of its sound lay in wiped bytes (zeros) from 5.00 s for about 0.33 s"},
+        {"avc-late15s16cam.mov", "zlastpcm zlastpcm1", "partial",
+         "Repaired, but the end of its sound lay in wiped bytes (zeros) from 3.50 s for about 0.15 s"},
+        {"hevc-noise15bs16own.mov", "zlastpcm1", "partial",
+         "Repaired, but its sound after the wiped stretch at byte 1575953 plays early by the time the stretch took"},
+        // (Zeros inside that chunk alone, the sound 0.5 s late beside a
+        // sample of its own seconds: they took no picture, and all of them
+        // play as the silence they are, the rest of the chunk at its time.)
+        {"avc-late15s16own.mov", "zinpcm", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 3.09 s for 0.17 s: it plays as silence there"},
+        {"avc-late30s16own.mov", "zinpcm", "partial",
+         "Repaired, but its sound lay in wiped bytes (zeros) from 2.67 s for 0.34 s: it plays as silence there"},
         {"avc-black.mp4", "nomoov", "whole", ""},
         {"hevc-black.mp4", "nomoov", "whole", ""},
         {"avc-s16.mov", "zsnd", "rule", ""},

@@ -1427,7 +1427,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // (Fewer zeros than a wiped stretch's took less of the PCM than a
     // sound frame's time.)
     const auto tookSound = std::find_if(streams.wiped.begin(), streams.wiped.end(), [&](const FoundPiece& w) {
-        return w.length >= kWipedStretchBytes && std::none_of(streams.wipedInsidePicture.begin(), streams.wipedInsidePicture.end(),
+        return w.length >= kWipedStretchBytes && w.offset != streams.pcmRestTimed.offset
+               && std::none_of(streams.wipedInsidePicture.begin(), streams.wipedInsidePicture.end(),
                             [&](const FoundPiece& p) { return p.offset == w.offset; })
                && std::any_of(plan.blocks.begin(), plan.blocks.end(),
                               [&](const MuxBlock& b) { return b.offset < w.offset; });
@@ -1650,6 +1651,41 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             double(edit.startMicroseconds) / 1e6 - double(edit.skipped) / described.soundTimeScale;
         for (const QString& named : ZerosInSoundingPcmNamed(media, streams.silentZeros, kept, ref, start))
             res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
+    }
+    // The rest of a camera's last chunk of PCM after a wiped stretch, kept
+    // at its time behind the zeros that play for the part of the chunk the
+    // stretch took (how much, estimated from the pictures, where it began
+    // before that chunk): named, when and how long.
+    if (pcm && streams.pcmRestTimed.offset != ~uint64_t(0) && streams.pcmRestTimed.length > 0
+        && described.soundTimeScale > 0 && ref.sampleRate > 0) {
+        uint64_t before = 0;
+        bool found = false;
+        for (const MuxBlock& b : plan.blocks)
+            if (b.track == 2 && !found) {
+                const FoundPiece& p = streams.sound[b.first];
+                if (p.offset + p.length > streams.pcmRestTimed.offset)
+                    found = true;
+                else
+                    before += p.length;
+            }
+        const CameraSoundEdit edit = CameraSoundEditOf(described);
+        const double start =
+            double(edit.startMicroseconds) / 1e6 - double(edit.skipped) / described.soundTimeScale;
+        const double perSecond = double(PcmBytesPerTime(ref)) * ref.sampleRate;
+        if (found) {
+            const QString from = QString::number(std::max(0.0, start + double(before) / perSecond), 'f', 2);
+            const QString seconds = QString::number(double(streams.pcmRestTimed.length) / perSecond, 'f', 2);
+            const QString named =
+                streams.pcmRestEstimated
+                    ? QStringLiteral("Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about "
+                                     "%2 s: it plays as silence there, and the sound after it at a time estimated "
+                                     "from its pictures")
+                          .arg(from, seconds)
+                    : QStringLiteral("Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays "
+                                     "as silence there")
+                          .arg(from, seconds);
+            res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
+        }
     }
     // Beside pictures that come at a rate whose times are no whole pictures
     // (from 30 to 24 pictures a second), the times of the pictures are

@@ -1,4 +1,5 @@
 #include "video_repair/engine/mp4/ReferenceExtract.h"
+#include "video_repair/engine/mp4/OwnTablesRepair.h"
 #include "video_repair/engine/mp4/PictureOrder.h"
 #include "video_repair/engine/mp4/StreamMux.h"
 
@@ -3101,6 +3102,41 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
     return wiped;
 }
 
+// The bytes before `rest` that zeros which began inside a camera's last
+// chunk of PCM took of it: from where the sound before them ends (within a
+// sample frame of the zeros, after the last picture) up to the rest, where
+// that sound, the zeros and the rest fit in one chunk of the recording's own
+// (or the sample's), with a picture's time to spare; ~0 where they do not.
+uint64_t PcmTakenInsideLastChunk(const ExtractedStreams& out, const ReferenceProfile& r, size_t sound,
+                                 const FoundPiece& wiped, const FoundPiece& rest)
+{
+    const FrameRate rate = SampleFrameRate(r);
+    const uint64_t frame = PcmBytesPerFrame(r);
+    if (sound == 0 || out.nalUnits.empty() || rate.num == 0 || r.sampleRate == 0)
+        return ~uint64_t(0);
+    const FoundPiece& lastUnit = out.nalUnits.back();
+    size_t first = sound - 1;
+    while (first > 0 && out.sound[first].offset == out.sound[first - 1].offset + out.sound[first - 1].length)
+        --first;
+    const uint64_t soundEnd = out.sound[sound - 1].offset + out.sound[sound - 1].length;
+    if (out.sound[first].offset < lastUnit.offset + lastUnit.length || soundEnd > wiped.offset
+        || wiped.offset - soundEnd >= frame || rest.offset < soundEnd || (rest.offset - soundEnd) % frame != 0)
+        return ~uint64_t(0);
+    uint64_t longest = 0, run = 0;
+    for (size_t i = 0; i < first; ++i) {
+        const bool follows = i > 0 && out.sound[i].offset == out.sound[i - 1].offset + out.sound[i - 1].length;
+        run = (follows ? run : 0) + out.sound[i].length;
+        longest = std::max(longest, run);
+    }
+    for (const uint64_t size : r.soundChunkSizes)
+        longest = std::max(longest, size);
+    const double perPicture = double(PcmBytesPerTime(r)) * r.sampleRate * rate.den / rate.num;
+    const uint64_t chunk = rest.offset + rest.length - out.sound[first].offset;
+    if (double(chunk) > double(longest) + perPicture)
+        return ~uint64_t(0);
+    return rest.offset - soundEnd;
+}
+
 } // namespace
 
 ExtractedStreams ExtractStreams(const ByteView& f, const ReferenceProfile& r, const std::atomic<bool>* stop)
@@ -3234,6 +3270,112 @@ SmallWipes SmallWipesOf(WindowedSource& f, const ExtractedStreams& walked, const
     return out;
 }
 
+namespace {
+
+// What follows zeros up to the end of the media data beside 16-bit PCM of
+// one track, [from, end): the rest of a camera's last chunk of sound, as
+// whole sample frames back from the end, where its bytes read as sound and
+// it is no longer than a chunk of the recording's own (or the sample's).
+// Coded pictures read as 16-bit samples are loud noise with no likeness
+// between a sample and the next of its channel: the rest of a picture the
+// zeros went through is not taken. {0, 0} where it is none.
+FoundPiece PcmRestOfLastChunk(WindowedSource& f, const ExtractedStreams& out, const ReferenceProfile& r,
+                              uint64_t from, uint64_t end)
+{
+    const uint64_t frame = PcmBytesPerFrame(r);
+    if (r.bitsPerSample != 16 || PcmBytesPerTime(r) != frame || r.soundTracks > 1 || end <= from
+        || end - from < 16 * frame || end > f.size())
+        return {};
+    const uint64_t length = (end - from) / frame * frame;
+    // The longest chunk of sound: pieces back to back.
+    uint64_t longest = 0, run = 0;
+    for (size_t i = 0; i < out.sound.size(); ++i) {
+        const bool follows = i > 0 && out.sound[i].offset == out.sound[i - 1].offset + out.sound[i - 1].length;
+        run = (follows ? run : 0) + out.sound[i].length;
+        longest = std::max(longest, run);
+    }
+    for (const uint64_t size : r.soundChunkSizes)
+        longest = std::max(longest, size);
+    if (length > longest || length > (uint64_t(1) << 31))
+        return {};
+    const ByteView w = f.window(end - length, length);
+    if (w.size != length)
+        return {};
+    const bool little = r.sound == SoundKind::PcmLittle;
+    const double level = Pcm16MeanLevel(w.data, w.size, little);
+    // The mean step from a sample to the next of its channel.
+    const uint64_t step = frame;
+    double steps = 0;
+    uint64_t n = 0;
+    for (uint64_t i = 0; i + step + 1 < w.size; i += 2, ++n) {
+        const int a = int16_t(little ? w.data[i] | w.data[i + 1] << 8 : w.data[i] << 8 | w.data[i + 1]);
+        const uint64_t j = i + step;
+        const int b = int16_t(little ? w.data[j] | w.data[j + 1] << 8 : w.data[j] << 8 | w.data[j + 1]);
+        steps += std::abs(a - b);
+    }
+    const double meanStep = n > 0 ? steps / double(n) : 0;
+    // (Evenly spread bytes average a quarter of full scale and more, and
+    // step as far as they lie.)
+    if (level >= 8192 && meanStep >= level / 2)
+        return {};
+    return {end - length, length};
+}
+
+// The bytes of the chunk of PCM whose rest is `rest` that the stretch before
+// it took, as whole sample frames: ~0 where they cannot be told. A camera's
+// last chunk after its last run of pictures holds the sound of that run's
+// time: of the pictures kept after the sound before the stretch and those
+// the stretch took. Between the last picture kept and the rest lie the
+// pictures it took (at the mean size of the run's kept ones, or of all) and
+// the chunk's first bytes: the count of pictures taken that fits both.
+uint64_t PcmTakenOfLastChunk(WindowedSource& f, const ExtractedStreams& out, const ReferenceProfile& r,
+                             size_t sound, const FoundPiece& wiped, const FoundPiece& rest)
+{
+    const FrameRate rate = SampleFrameRate(r);
+    const uint64_t frame = PcmBytesPerFrame(r);
+    if (sound == 0 || out.nalUnits.empty() || rate.num == 0 || rate.den == 0 || r.sampleRate == 0)
+        return ~uint64_t(0);
+    const FoundPiece& before = out.sound[sound - 1];
+    const uint64_t soundEnd = before.offset + before.length;
+    const FoundPiece& lastUnit = out.nalUnits.back();
+    const uint64_t unitsEnd = lastUnit.offset + lastUnit.length;
+    if (unitsEnd > rest.offset || soundEnd > rest.offset)
+        return ~uint64_t(0);
+    int64_t kept = 0, all = 0;
+    uint64_t keptFrom = ~uint64_t(0), allBytes = 0;
+    for (const FoundPiece& u : out.nalUnits) {
+        allBytes += u.length;
+        const ByteView h = f.window(u.offset + 4, 3);
+        if (h.size != 3 || !BeginsPicture(r, h.data))
+            continue;
+        ++all;
+        if (u.offset >= soundEnd) {
+            ++kept;
+            keptFrom = std::min(keptFrom, u.offset);
+        }
+    }
+    if (all == 0)
+        return ~uint64_t(0);
+    const double mean = kept >= 2 && unitsEnd > keptFrom ? double(unitsEnd - keptFrom) / double(kept)
+                                                          : double(allBytes) / double(all);
+    const double perPicture = double(PcmBytesPerTime(r)) * r.sampleRate * rate.den / rate.num;
+    const double between = double(rest.offset - std::max(unitsEnd, soundEnd));
+    const double restBytes = double(rest.length);
+    if (perPicture <= 0 || mean <= 0)
+        return ~uint64_t(0);
+    // (between + rest = taken * mean + (kept + taken) * perPicture)
+    const int64_t taken =
+        std::max<int64_t>(0, std::llround((between + restBytes - double(kept) * perPicture) / (perPicture + mean)));
+    const double lost = double(kept + taken) * perPicture - restBytes;
+    if (lost < 0 || lost > between)
+        return ~uint64_t(0);
+    const uint64_t bytes = uint64_t(std::llround(lost / double(frame))) * frame;
+    // (Only zeros play as that silence: never the bytes before the stretch.)
+    return wiped.offset <= rest.offset && bytes <= rest.offset - wiped.offset ? bytes : ~uint64_t(0);
+}
+
+} // namespace
+
 ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, const std::atomic<bool>* stop,
                                 const UnitSeen& seen, const SmallWipes& wipedToo, bool findShortZeros)
 {
@@ -3342,6 +3484,7 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
         };
         for (const MediaRegion& part : parts) {
             const size_t units = out.nalUnits.size(), sound = out.sound.size();
+            bool restInSound = false; // (see below)
             WalkRegion(f, part, r, stop, &out, &seen);
             const uint64_t partEnd = std::min(part.end, f.size());
             if (part.begin != region.begin && !out.wiped.empty() && out.nalUnits.size() == units
@@ -3388,8 +3531,42 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                     out.sound.push_back({last, partEnd - last});
                 if (out.sound.size() > sound && !WipedInsideLastRun(f, out, r, out.wiped.back(), sound))
                     out.soundTimeEstimatedAfter = out.wiped.back().offset;
+            } else if (pcm && part.begin != region.begin && !part.cut && partEnd == part.end && !out.wiped.empty()
+                       && part.begin == out.wiped.back().offset + out.wiped.back().length
+                       && out.nalUnits.size() == units && out.sound.size() == sound && sound > 0) {
+                // Zeros that took a camera's last pictures and the start of
+                // the chunk of PCM stored after them leave no picture after
+                // them: what follows up to the end of the media data is the
+                // rest of that chunk, plain samples (whole sample frames
+                // back from that end), kept as sound after the sound before
+                // the zeros. (Where its time cannot be told, it follows that
+                // sound at once: the status says it plays early.)
+                FoundPiece rest = PcmRestOfLastChunk(f, out, r, part.begin, partEnd);
+                if (rest.length > 0) {
+                    // Zeros that began inside that chunk (its first bytes,
+                    // after the last picture, the sound before them) took
+                    // sound alone: all of them play as its silence. Else,
+                    // where the pictures tell how much of the chunk the
+                    // stretch took, that much of its zeros (whole sample
+                    // frames up to the rest) does. The rest keeps its time.
+                    uint64_t taken = PcmTakenInsideLastChunk(out, r, sound, out.wiped.back(), rest);
+                    restInSound = taken != ~uint64_t(0);
+                    if (!restInSound)
+                        taken = PcmTakenOfLastChunk(f, out, r, sound, out.wiped.back(), rest);
+                    if (taken != ~uint64_t(0)) {
+                        rest.offset -= taken;
+                        rest.length += taken;
+                        out.pcmRestTimed = {out.wiped.back().offset, taken};
+                        out.pcmRestEstimated = !restInSound;
+                    }
+                    out.sound.push_back(rest);
+                    if (!out.unread.empty() && out.unread.back().offset == part.begin)
+                        out.unread.pop_back(); // (not left out)
+                }
             }
-            if (part.begin != region.begin && !part.cut && partEnd == part.end && out.nalUnits.size() == units)
+            // (Zeros inside the last chunk of sound took no picture.)
+            if (part.begin != region.begin && !part.cut && partEnd == part.end && out.nalUnits.size() == units
+                && !restInSound)
                 endStretch(sound, out.sound.size() > sound ? out.sound[sound].offset : partEnd, false);
         }
         // Zeros that run on to the end of the media data.

@@ -68,6 +68,16 @@ struct ExtractedStreams {
     // (the stretch may have taken frames of that chunk, or a chunk): their
     // time is estimated (the row says so). ~0: none.
     uint64_t soundTimeEstimatedAfter = ~uint64_t(0);
+    // PCM: the wiped stretch (its offset) after which the rest of a camera's
+    // last chunk of sound is kept up to the end of the media data, with the
+    // bytes of that chunk it took as an estimate (whole sample frames of its
+    // zeros, played as silence before the rest so that the rest keeps its
+    // time). Offset ~0: none.
+    FoundPiece pcmRestTimed{~uint64_t(0), 0};
+    // (Whether how much of that chunk the stretch took is estimated from
+    // the pictures; else the stretch began inside the chunk and took sound
+    // alone.)
+    bool pcmRestEstimated = false;
     // A wiped stretch after which the walk found no picture up to the end of
     // the media data: from the end of the last piece kept before it to the
     // first sound found after it (or that end). No picture after it counts
