@@ -4425,8 +4425,10 @@ void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound_data()
     QTest::newRow("HEVC with B pictures, 16 kHz mono, cut inside the second frame")
         << "hevc-mono30b16kown.mp4" << 1 << 9 << alone;
     // (A frame after the delay: both kept, the delay left out as the
-    // recording's edit leaves it out.)
-    QTest::newRow("H.264, 30 a chunk, two frames kept") << "avc-cam30.mp4" << 2 << 5 << QString();
+    // recording's edit leaves it out; the frame the cut went through is
+    // named lost, see soundsLastFrameCutIsNamed.)
+    QTest::newRow("H.264, 30 a chunk, two frames kept") << "avc-cam30.mp4" << 2 << 5
+                                                        << QStringLiteral("Repaired, but 1 of its 2 sound frames are lost");
 }
 
 void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound()
@@ -4489,6 +4491,19 @@ void TestVideoMp4Rebuild::soundsLastFrameCutIsNamed_data()
     QTest::newRow("H.264, cut exactly where the tenth frame ends") << "avc-cam30.mp4" << 10 << 0;
     QTest::newRow("HEVC with B pictures, 16 kHz mono, cut exactly where the eighth frame ends")
         << "hevc-mono30b16kown.mp4" << 8 << 0;
+    // Cut inside a frame, fewer of its bytes kept than the sample's
+    // shortest frame holds: they open a frame and cannot open a picture
+    // (a channel pair's first byte, a single channel's whose gain is high,
+    // no length a picture's units allow), so they are the rest of that
+    // frame, lost and named, though the syntax of its first element may
+    // not even be read from them, or read whole.
+    QTest::newRow("H.264, cut one byte into the fourth frame") << "avc-cam30.mp4" << 3 << 1;
+    QTest::newRow("H.264, cut five bytes into the fourth frame") << "avc-cam30.mp4" << 3 << 5;
+    QTest::newRow("H.264, all but 40 bytes of the eleventh frame kept") << "avc-cam30.mp4" << 10 << -40;
+    QTest::newRow("HEVC with B pictures, 16 kHz mono, cut one byte into the fifth frame")
+        << "hevc-mono30b16kown.mp4" << 4 << 1;
+    QTest::newRow("HEVC with B pictures, 16 kHz mono, cut 15 bytes into the fifth frame")
+        << "hevc-mono30b16kown.mp4" << 4 << 15;
 }
 
 void TestVideoMp4Rebuild::soundsLastFrameCutIsNamed()
