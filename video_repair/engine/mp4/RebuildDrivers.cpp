@@ -1463,6 +1463,18 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                 .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
     }
+    // (Cut inside the first run of pictures, the sound stored before it
+    // lasting at least as long as the pictures kept: the sound is started
+    // as the sample's edit starts it, which is an estimate, but where the
+    // sample shows where it starts against the pictures.)
+    if (plan.soundStartUntold && plan.soundLateFrames == 0 && startBySample <= 0 && skipBySample < 0
+        && described.movieTimeScale > 0 && res.soundLeftOut.isEmpty()) {
+        const QString late =
+            QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
+                           "camera stored them")
+                .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
+        res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
+    }
     if (((pcmStartByChunks && !plan.pcmLateTold) || pcmStartUntold) && described.movieTimeScale > 0) {
         const QString late =
             QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
