@@ -4433,8 +4433,8 @@ void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound_data()
     // (A frame after the delay: both kept, the delay left out as the
     // recording's edit leaves it out; the frame the cut went through is
     // named lost, see soundsLastFrameCutIsNamed.)
-    QTest::newRow("H.264, 30 a chunk, two frames kept") << "avc-cam30.mp4" << 2 << 5
-                                                        << QStringLiteral("Repaired, but 1 of its 2 sound frames are lost");
+    QTest::newRow("H.264, 30 a chunk, two frames kept")
+        << "avc-cam30.mp4" << 2 << 5 << QStringLiteral("Repaired, but 1 of its 2 sound frames are lost");
 }
 
 void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound()
@@ -4640,8 +4640,9 @@ void TestVideoMp4Rebuild::soundStartInACutFirstRun()
     const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
     QVERIFY2(errors.isEmpty(), errors.constData());
     const QList<ProbedPacket> packets = ProbedPackets(r.output);
-    QCOMPARE(int(std::count_if(packets.begin(), packets.end(), [](const ProbedPacket& k) { return k.type == "video"; })),
-             kept);
+    QCOMPARE(
+        int(std::count_if(packets.begin(), packets.end(), [](const ProbedPacket& k) { return k.type == "video"; })),
+        kept);
     QVERIFY(!got.hashes.isEmpty());
     for (int i = 0; i < got.hashes.size(); ++i) {
         const int j = want.hashes.indexOf(got.hashes[i]);
@@ -4659,9 +4660,11 @@ void TestVideoMp4Rebuild::soundStartInACutFirstRun()
         QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
         for (int i = 0; i < sound.hashes.size(); ++i)
             QVERIFY2(std::abs(sound.times[i] - heard.times[i]) < 0.002,
-                     qPrintable(QStringLiteral("frame %1 at %2 s, not %3 s").arg(i).arg(sound.times[i]).arg(heard.times[i])));
+                     qPrintable(
+                         QStringLiteral("frame %1 at %2 s, not %3 s").arg(i).arg(sound.times[i]).arg(heard.times[i])));
     } else {
-        QVERIFY2(r.exitCode == 1 && r.partial && QString::fromUtf8(r.err).trimmed() == QStringLiteral("not fully repaired: ") + said,
+        QVERIFY2(r.exitCode == 1 && r.partial
+                     && QString::fromUtf8(r.err).trimmed() == QStringLiteral("not fully repaired: ") + said,
                  r.err.constData());
     }
 }

@@ -1623,6 +1623,31 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
         }
     }
+    // Zeros inside PCM taken for its silence between sound that is not
+    // silent: named, when and how long.
+    // (The sound starts where the movie's edit puts it.)
+    if (pcm && !streams.silentZeros.empty() && described.soundTimeScale > 0) {
+        std::vector<FoundPiece> kept;
+        for (const MuxBlock& b : plan.blocks)
+            if (b.track == 2)
+                kept.push_back(streams.sound[b.first]);
+        const CameraSoundEdit edit = CameraSoundEditOf(described);
+        const double start =
+            double(edit.startMicroseconds) / 1e6 - double(edit.skipped) / described.soundTimeScale;
+        for (const QString& named : ZerosInSoundingPcmNamed(media, streams.silentZeros, kept, ref, start))
+            res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
+    }
+    // Beside pictures that come at a rate whose times are no whole pictures
+    // (from 30 to 24 pictures a second), the times of the pictures are
+    // estimated from the first one the sound puts off them.
+    if (res.shortfall.isEmpty() && plan.timesEstimatedFrom >= 0) {
+        const FrameRate rate = SampleFrameRate(ref);
+        const double seconds = rate.num > 0 ? double(plan.timesEstimatedFrom) * rate.den / rate.num : 0;
+        res.shortfall =
+            QStringLiteral("Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a "
+                           "varying rate)")
+                .arg(seconds, 0, 'f', 2);
+    }
     // The sound's last frame, cut short or whole, that the cut left out at
     // the end of the media data: named, with when it would have played
     // (after the frames kept, as the movie's edit puts them; frames that lie
@@ -1648,31 +1673,6 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                            QString::number(from + double(frame) / scale, 'f', 2));
             res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
         }
-    }
-    // Zeros inside PCM taken for its silence between sound that is not
-    // silent: named, when and how long.
-    // (The sound starts where the movie's edit puts it.)
-    if (pcm && !streams.silentZeros.empty() && described.soundTimeScale > 0) {
-        std::vector<FoundPiece> kept;
-        for (const MuxBlock& b : plan.blocks)
-            if (b.track == 2)
-                kept.push_back(streams.sound[b.first]);
-        const CameraSoundEdit edit = CameraSoundEditOf(described);
-        const double start =
-            double(edit.startMicroseconds) / 1e6 - double(edit.skipped) / described.soundTimeScale;
-        for (const QString& named : ZerosInSoundingPcmNamed(media, streams.silentZeros, kept, ref, start))
-            res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
-    }
-    // Beside pictures that come at a rate whose times are no whole pictures
-    // (from 30 to 24 pictures a second), the times of the pictures are
-    // estimated from the first one the sound puts off them.
-    if (res.shortfall.isEmpty() && plan.timesEstimatedFrom >= 0) {
-        const FrameRate rate = SampleFrameRate(ref);
-        const double seconds = rate.num > 0 ? double(plan.timesEstimatedFrom) * rate.den / rate.num : 0;
-        res.shortfall =
-            QStringLiteral("Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a "
-                           "varying rate)")
-                .arg(seconds, 0, 'f', 2);
     }
     res.ok = true;
     done(100);
