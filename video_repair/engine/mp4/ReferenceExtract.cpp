@@ -1527,7 +1527,9 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
         if (!pieces.empty()) {
             const FoundPiece tail = pieces.back();
             bool frame = r.minSoundFrame > 0 && tail.length >= r.minSoundFrame;
-            if (!frame && r.minSoundFrame > 0 && tail.length > 0) {
+            // (Only where the file ends with them: a cut's, not those
+            // before a wiped stretch.)
+            if (!frame && r.minSoundFrame > 0 && tail.length > 0 && tail.offset + tail.length >= f.size()) {
                 const ByteView w = f.window(tail.offset, tail.length);
                 frame = w.size == tail.length && CutFrameOpeningAt(r, w.data, w.size);
             }
