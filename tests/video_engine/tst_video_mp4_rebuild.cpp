@@ -667,6 +667,8 @@ private slots:
     void encodersDelayAloneIsNoSound();
     void soundsLastFrameCutIsNamed_data();
     void soundsLastFrameCutIsNamed();
+    void soundStartInACutFirstRun_data();
+    void soundStartInACutFirstRun();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -3425,8 +3427,12 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
          "Repaired, but the time its sound starts after its pictures (0.32 s) is estimated from how its camera stored"},
         // (The sound not late, cut inside the first run: the sound kept
         // before it, its whole chunk's, outlasts the pictures kept, and
-        // plays with them.)
-        {"avc-first15.mov", "cutrun", "whole", ""},
+        // plays with them. Beside a sample of the recording's own later
+        // seconds nothing tells that it did not start later, as it may
+        // have: the start is said estimated. Beside another recording in
+        // the camera's chunks, which show its rule, it is told.)
+        {"avc-first15.mov", "cutrun", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.00 s) is estimated from how its camera stored"},
         {"avc-cam30first.mp4", "cutrun", "whole", ""},
         // (Beside a sample of the recording's own first seconds, which
         // begins with its first picture and its first sound frame: the
@@ -4449,8 +4455,10 @@ void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound_data()
     QTest::newRow("HEVC with B pictures, 16 kHz mono, cut inside the second frame")
         << "hevc-mono30b16kown.mp4" << 1 << 9 << alone;
     // (A frame after the delay: both kept, the delay left out as the
-    // recording's edit leaves it out.)
-    QTest::newRow("H.264, 30 a chunk, two frames kept") << "avc-cam30.mp4" << 2 << 5 << QString();
+    // recording's edit leaves it out; the frame the cut went through is
+    // named lost, see soundsLastFrameCutIsNamed.)
+    QTest::newRow("H.264, 30 a chunk, two frames kept")
+        << "avc-cam30.mp4" << 2 << 5 << QStringLiteral("Repaired, but 1 of its 2 sound frames are lost");
 }
 
 void TestVideoMp4Rebuild::encodersDelayAloneIsNoSound()
@@ -4513,6 +4521,19 @@ void TestVideoMp4Rebuild::soundsLastFrameCutIsNamed_data()
     QTest::newRow("H.264, cut exactly where the tenth frame ends") << "avc-cam30.mp4" << 10 << 0;
     QTest::newRow("HEVC with B pictures, 16 kHz mono, cut exactly where the eighth frame ends")
         << "hevc-mono30b16kown.mp4" << 8 << 0;
+    // Cut inside a frame, fewer of its bytes kept than the sample's
+    // shortest frame holds: they open a frame and cannot open a picture
+    // (a channel pair's first byte, a single channel's whose gain is high,
+    // no length a picture's units allow), so they are the rest of that
+    // frame, lost and named, though the syntax of its first element may
+    // not even be read from them, or read whole.
+    QTest::newRow("H.264, cut one byte into the fourth frame") << "avc-cam30.mp4" << 3 << 1;
+    QTest::newRow("H.264, cut five bytes into the fourth frame") << "avc-cam30.mp4" << 3 << 5;
+    QTest::newRow("H.264, all but 40 bytes of the eleventh frame kept") << "avc-cam30.mp4" << 10 << -40;
+    QTest::newRow("HEVC with B pictures, 16 kHz mono, cut one byte into the fifth frame")
+        << "hevc-mono30b16kown.mp4" << 4 << 1;
+    QTest::newRow("HEVC with B pictures, 16 kHz mono, cut 15 bytes into the fifth frame")
+        << "hevc-mono30b16kown.mp4" << 4 << 15;
 }
 
 void TestVideoMp4Rebuild::soundsLastFrameCutIsNamed()
@@ -4554,6 +4575,122 @@ void TestVideoMp4Rebuild::soundsLastFrameCutIsNamed()
                             .arg(m.captured(2), m.captured(3))
                             .arg(from)
                             .arg(to)));
+}
+
+// The original (a fixture of the settings' table) without its movie box
+// (the media data moved up by its size where it came first), cut through
+// the middle of the picture after its first `kept` pictures, all of them
+// stored after the sound kept (a camera's first chunk of sound, then its
+// run of pictures); false (and a failed check) where they are not so.
+bool CutInFirstRun(const QFileInfo& info, int kept, const QString& damaged)
+{
+    QByteArray d = ReadAll(info.filePath());
+    qint64 moovAt = -1, moovSize = 0;
+    for (qint64 p = 0; p + 8 <= d.size();) {
+        const qint64 size = videotest::Be32(d, int(p));
+        if (size < 8)
+            break;
+        if (d.mid(int(p) + 4, 4) == "moov")
+            moovAt = p, moovSize = size;
+        p += size;
+    }
+    if (moovAt < 0) {
+        qWarning("no movie box in %s", qPrintable(info.filePath()));
+        return false;
+    }
+    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    int first = 0;
+    while (first < packets.size() && packets[first].type != "video")
+        ++first;
+    bool fits = first > 0 && first + kept < packets.size();
+    for (int i = 0; fits && i <= first + kept; ++i)
+        fits = (packets[i].type == "video") == (i >= first);
+    if (!fits) {
+        qWarning("the first run of pictures is not stored after all the sound before the cut");
+        return false;
+    }
+    qint64 cut = packets[first + kept].pos + packets[first + kept].size / 2;
+    d.remove(int(moovAt), int(moovSize));
+    cut -= moovAt < packets[first].pos ? moovSize : 0;
+    return WriteAll(damaged, d.left(int(cut)));
+}
+
+void TestVideoMp4Rebuild::soundStartInACutFirstRun_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("kept");     // pictures kept of the first run
+    QTest::addColumn<QString>("said"); // empty: Completed
+    // A camera that stores each chunk of sound before its run of pictures,
+    // its movie box removed and cut inside the first run (after pictures
+    // that need none after them): the sound kept, the first chunk's, lasts
+    // longer than the pictures kept. Nothing
+    // kept tells how long that run lasted, so nor whether the sound started
+    // with its pictures or later: beside a sample of the recording's own
+    // later seconds (stream-copied: no chunks), the start is estimated and
+    // said so, whether the sound started 0.5 s late or with them.
+    const QString estimated = QStringLiteral("Repaired, but the time its sound starts after its pictures (0.00 s) "
+                                             "is estimated from how its camera stored them");
+    QTest::newRow("sound 0.5 s late, beside its own later seconds") << "avc-late05first.mp4" << 4 << estimated;
+    QTest::newRow("sound with the pictures, beside its own later seconds") << "avc-first15.mov" << 6 << estimated;
+    // (Beside another recording of the camera, stored in its chunks, which
+    // show its rule and its start; beside the recording's own first
+    // seconds, which begin with its first picture and its first sound
+    // frame: the start is told, late or not.)
+    QTest::newRow("beside another recording in the camera's chunks") << "avc-cam30first.mp4" << 4 << QString();
+    QTest::newRow("sound 0.5 s late, beside its own first seconds") << "avc-late05own30first.mp4" << 4 << QString();
+    QTest::newRow("beside its own first seconds, 16 kHz") << "avc-own30first16k.mp4" << 4 << QString();
+}
+
+void TestVideoMp4Rebuild::soundStartInACutFirstRun()
+{
+    QFETCH(QString, original);
+    QFETCH(int, kept);
+    QFETCH(QString, said);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("cut.") + info.suffix());
+    QVERIFY(CutInFirstRun(info, kept, damaged));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+
+    // The pictures kept, each the original's at its time, and every sound
+    // frame of the first chunk, in order.
+    QByteArray errors;
+    const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
+    const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    const QList<ProbedPacket> packets = ProbedPackets(r.output);
+    QCOMPARE(
+        int(std::count_if(packets.begin(), packets.end(), [](const ProbedPacket& k) { return k.type == "video"; })),
+        kept);
+    QVERIFY(!got.hashes.isEmpty());
+    for (int i = 0; i < got.hashes.size(); ++i) {
+        const int j = want.hashes.indexOf(got.hashes[i]);
+        QVERIFY2(j >= 0 && std::abs(want.times[j] - got.times[i]) < 0.02,
+                 qPrintable(QStringLiteral("picture %1 at %2 s").arg(i).arg(got.times[i])));
+    }
+    const StreamFrames heard = FramesOf(info.filePath(), "a").value(0);
+    const StreamFrames sound = FramesOf(r.output, "a").value(0);
+    QVERIFY(sound.hashes.size() > kept);
+    QCOMPARE(sound.hashes, heard.hashes.mid(0, sound.hashes.size()));
+
+    // Told: Completed, the sound at the original's time. Untold: the row
+    // says the start is estimated.
+    if (said.isEmpty()) {
+        QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+        for (int i = 0; i < sound.hashes.size(); ++i)
+            QVERIFY2(std::abs(sound.times[i] - heard.times[i]) < 0.002,
+                     qPrintable(
+                         QStringLiteral("frame %1 at %2 s, not %3 s").arg(i).arg(sound.times[i]).arg(heard.times[i])));
+    } else {
+        QVERIFY2(r.exitCode == 1 && r.partial
+                     && QString::fromUtf8(r.err).trimmed() == QStringLiteral("not fully repaired: ") + said,
+                 r.err.constData());
+    }
 }
 
 } // namespace tst_video_mp4_rebuild

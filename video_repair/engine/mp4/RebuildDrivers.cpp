@@ -1464,6 +1464,18 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                 .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
     }
+    // (Cut inside the first run of pictures, the sound stored before it
+    // lasting at least as long as the pictures kept: the sound is started
+    // as the sample's edit starts it, which is an estimate, but where the
+    // sample shows where it starts against the pictures.)
+    if (plan.soundStartUntold && plan.soundLateFrames == 0 && startBySample <= 0 && skipBySample < 0
+        && described.movieTimeScale > 0 && res.soundLeftOut.isEmpty()) {
+        const QString late =
+            QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
+                           "camera stored them")
+                .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
+        res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
+    }
     if (((pcmStartByChunks && !plan.pcmLateTold) || pcmStartUntold) && described.movieTimeScale > 0) {
         const QString late =
             QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
@@ -1612,32 +1624,6 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
         }
     }
-    // The sound's last frame, cut short or whole, that the cut left out at
-    // the end of the media data: named, with when it would have played
-    // (after the frames kept, as the movie's edit puts them; frames that lie
-    // wholly in the encoder's delay are not counted, they play nothing).
-    // (Not where no sound is kept at all: that is named as such.)
-    if (streams.soundCutTail.length > 0 && res.soundLeftOut.isEmpty() && ref.sound == SoundKind::Aac
-        && described.soundTimeScale > 0) {
-        const uint64_t frame = described.soundFrameDuration ? described.soundFrameDuration : 1024;
-        uint64_t frames = 0;
-        for (const MuxBlock& b : plan.blocks)
-            if (b.track == 2)
-                frames += 1 + b.lostAfter;
-        const CameraSoundEdit edit = CameraSoundEditOf(described);
-        const uint64_t silent = edit.skipped / frame;
-        if (frames > silent) {
-            const double scale = double(described.soundTimeScale);
-            const double from =
-                double(edit.startMicroseconds) / 1e6 + (double(frames * frame) - double(edit.skipped)) / scale;
-            const QString named = QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s")
-                                      .arg(1)
-                                      .arg(frames - silent + 1)
-                                      .arg(QString::number(from, 'f', 2),
-                                           QString::number(from + double(frame) / scale, 'f', 2));
-            res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
-        }
-    }
     // Zeros inside PCM taken for its silence between sound that is not
     // silent: named, when and how long.
     // (The sound starts where the movie's edit puts it.)
@@ -1697,6 +1683,32 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             QStringLiteral("Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a "
                            "varying rate)")
                 .arg(seconds, 0, 'f', 2);
+    }
+    // The sound's last frame, cut short or whole, that the cut left out at
+    // the end of the media data: named, with when it would have played
+    // (after the frames kept, as the movie's edit puts them; frames that lie
+    // wholly in the encoder's delay are not counted, they play nothing).
+    // (Not where no sound is kept at all: that is named as such.)
+    if (streams.soundCutTail.length > 0 && res.soundLeftOut.isEmpty() && ref.sound == SoundKind::Aac
+        && described.soundTimeScale > 0) {
+        const uint64_t frame = described.soundFrameDuration ? described.soundFrameDuration : 1024;
+        uint64_t frames = 0;
+        for (const MuxBlock& b : plan.blocks)
+            if (b.track == 2)
+                frames += 1 + b.lostAfter;
+        const CameraSoundEdit edit = CameraSoundEditOf(described);
+        const uint64_t silent = edit.skipped / frame;
+        if (frames > silent) {
+            const double scale = double(described.soundTimeScale);
+            const double from =
+                double(edit.startMicroseconds) / 1e6 + (double(frames * frame) - double(edit.skipped)) / scale;
+            const QString named = QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s")
+                                      .arg(1)
+                                      .arg(frames - silent + 1)
+                                      .arg(QString::number(from, 'f', 2),
+                                           QString::number(from + double(frame) / scale, 'f', 2));
+            res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
+        }
     }
     res.ok = true;
     done(100);

@@ -1376,6 +1376,28 @@ bool CutLengthFieldAt(const ReferenceProfile& r, const unsigned char* b, uint64_
     return n < (r.video == VideoKind::Hevc ? 6u : 5u) || r.headerKeys[r.HeaderKey(b + 4)];
 }
 
+// Whether the n bytes at b, the last a cut left of a stretch of AAC and
+// fewer than a frame of the sample's, are what it left of a frame: they
+// open one by the syntax of its first element (as far as they go, or
+// whole), and they
+// cannot be the first bytes of a picture after the sound (a length no
+// longer than the sample's units allow and, as far as they go, a header
+// the sample knows). Where they may be either, they are taken for the
+// picture's: the bytes do not tell.
+bool CutFrameOpeningAt(const ReferenceProfile& r, const unsigned char* b, uint64_t n)
+{
+    if (n == 0 || !(AacFrameOpeningFits(r, b, n) || AacFrameSyntaxFits(r, b, n, nullptr)))
+        return false;
+    if (r.video != VideoKind::H264 && r.video != VideoKind::Hevc)
+        return false;
+    uint64_t least = 0;
+    for (uint64_t i = 0; i < 4; ++i)
+        least = least << 8 | (i < n ? b[i] : 0);
+    const bool length = least <= 4 * uint64_t(r.maxNalSize) + 8192;
+    const bool header = n < (r.video == VideoKind::Hevc ? 6u : 5u) || r.headerKeys[r.HeaderKey(b + 4)];
+    return !(length && header);
+}
+
 // The last piece of a cut stretch's split, which the cut went through, may
 // hold the last whole frame too: where the cut left fewer bytes of the next
 // frame than the syntax of its first element needs, that frame's start is
@@ -1501,10 +1523,19 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
         SplitCutFrame(f, r, &pieces);
         // (A piece shorter than any frame of the sample's is no whole frame:
         // the rest of a frame the cut went through, or the first bytes of a
-        // picture after the sound, which the bytes do not tell apart.)
+        // picture after the sound. It is the frame's where its bytes open
+        // one and no picture.)
         if (!pieces.empty()) {
-            if (r.minSoundFrame > 0 && pieces.back().length >= r.minSoundFrame)
-                out->soundCutTail = pieces.back();
+            const FoundPiece tail = pieces.back();
+            bool frame = r.minSoundFrame > 0 && tail.length >= r.minSoundFrame;
+            // (Only where the file ends with them: a cut's, not those
+            // before a wiped stretch.)
+            if (!frame && r.minSoundFrame > 0 && tail.length > 0 && tail.offset + tail.length >= f.size()) {
+                const ByteView w = f.window(tail.offset, tail.length);
+                frame = w.size == tail.length && CutFrameOpeningAt(r, w.data, w.size);
+            }
+            if (frame)
+                out->soundCutTail = tail;
             pieces.pop_back();
         }
     }

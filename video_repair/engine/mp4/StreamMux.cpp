@@ -583,11 +583,16 @@ int64_t PicturesLostInWipedHead(const std::vector<Block>& video, const Extracted
 // were lost before the first key picture, or wiped stretches lie between
 // (blocks: in file order); where a cut went through the first run, at
 // least as much as that run's pictures kept reach past its sound.
-// *headLost: the head was wiped before the sound found.
+// *headLost: the head was wiped before the sound found. *untold: such a
+// cut whose sound kept outlasts those pictures (or falls short of them by
+// less than the rule tells), beside a sample that shows no camera's rule:
+// nothing kept tells how long that run lasted, so nor how late its sound
+// started.
 uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStreams& s, const ReferenceProfile& r,
-                           const FrameRate& rate, size_t firstKey, bool noHoles, bool* headLost)
+                           const FrameRate& rate, size_t firstKey, bool noHoles, bool* headLost, bool* untold)
 {
     *headLost = false;
+    *untold = false;
     if (firstKey != 0 || !noHoles || rate.num == 0 || r.sampleRate == 0 || blocks.empty())
         return 0;
     uint64_t firstPicture = ~uint64_t(0);
@@ -646,10 +651,17 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
     // its chunk of sound falls short of its time by at least as much as
     // they reach past it. Where that is two frames and more beyond the
     // rule, the sound started late, by at least that much (said estimated).
-    if (runs == 0 && runFrames >= 4 && runPictures >= 4 && opensWithSound && s.cut && !r.soundChunksFirst) {
+    // Where they reach past it by less (or it outlasts them), the sound may
+    // have started with them or later: the start is untold.
+    if (runs == 0 && opensWithSound && s.cut && !r.soundChunksFirst) {
         const int64_t late =
-            std::llround((double(pictures) * picture - double(runFrames) * frame - r.soundStartSeconds) / frame);
-        return late >= 2 ? uint32_t(std::min<int64_t>(late, 1 << 20)) : 0;
+            runFrames >= 4 && runPictures >= 4
+                ? std::llround((double(pictures) * picture - double(runFrames) * frame - r.soundStartSeconds) / frame)
+                : 0;
+        if (late >= 2)
+            return uint32_t(std::min<int64_t>(late, 1 << 20));
+        *untold = runFrames > 0 && runPictures > 0;
+        return 0;
     }
     // (Chunks of a muxer's length in time, whose runs of pictures reach
     // past their sound by more or less: no such camera's.)
@@ -1199,6 +1211,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     plan->soundFirstMicroseconds = 0;
     plan->soundLateFrames = 0;
     plan->soundHeadLost = false;
+    plan->soundStartUntold = false;
     if (withSound && (aac || frameBytes > 0)) {
         uint64_t before = 0;
         for (const FoundPiece& piece : s.sound)
@@ -1437,7 +1450,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // (After a wiped head whose first run's chunk of sound was found cut,
     // that chunk tells the sound's start.)
     if (aac && withSound && plan->headSoundFrames == 0)
-        plan->soundLateFrames = SoundLateByChunks(blocks, s, r, rate, firstKey, holes.empty(), &plan->soundHeadLost);
+        plan->soundLateFrames = SoundLateByChunks(blocks, s, r, rate, firstKey, holes.empty(), &plan->soundHeadLost,
+                                                  &plan->soundStartUntold);
     // (Sound placed by its camera's chunks: the pictures go on at the
     // sample's rate, a first chunk short of its pictures' time no pause.)
     const bool placedByChunks = plan->soundLateFrames > 0;

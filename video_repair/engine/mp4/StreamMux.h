@@ -108,6 +108,11 @@ struct StreamPlan {
     // sound a wiped head took (else the recording's sound started late).
     uint32_t soundLateFrames = 0;
     bool soundHeadLost = false;
+    // Such chunks cut inside the first run of pictures, all the sound kept
+    // stored before it and lasting at least as long as the pictures kept:
+    // nothing kept tells how long that run lasted, so nor when the sound
+    // started against it (but a sample that shows it).
+    bool soundStartUntold = false;
     // Where a wiped stretch lay beside pictures taken at a varying rate
     // (~0 when none): the time it took is estimated (the pictures and the
     // sound after it resume in step with each other).
