@@ -3191,7 +3191,28 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         if (survey.bProgressive || s.llZerosAt < 0 || s.llInStepFirst >= 0 || s.llUnitsWide <= 0 || s.nUnitHeight <= 0
             || s.nBadFromRow < 0 || s.nBadToRow < survey.nHeight || loss.nRows != survey.nHeight)
             continue;
-        const int64_t row = RowLostFrom(s.llZerosAt, s.llUnitsWide);
+        int64_t row = RowLostFrom(s.llZerosAt, s.llUnitsWide);
+        // (A shift of a flat stretch shows nothing: where the colours behind
+        // the zeros are not offset, the rows from theirs down that differ
+        // from themselves shifted back by less than kShownShift are as they
+        // were, a flat sky above the picture's detail; the lower part is
+        // lost from the first that shows the shift.)
+        const int64_t wide = s.llUnitsWide;
+        const int64_t rows = survey.nHeight / s.nUnitHeight; // the whole ones
+        if (s.llUnitsLeftOver != 0 && decoded().height() == survey.nHeight) {
+            const double offset =
+                PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llZerosAt, s.llZerosAt);
+            int64_t r = row;
+            while (offset >= 0 && offset < kSeenOffset && r + 1 < rows) {
+                const double shown = ShiftedRowLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llUnits,
+                                                      s.llUnitsLeftOver, r);
+                if (shown < 0 || shown >= kShownShift)
+                    break;
+                ++r;
+            }
+            if (r + 1 < rows)
+                row = r;
+        }
         s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
     }
     if (!survey.bProgressive && loss.nRows == survey.nHeight)

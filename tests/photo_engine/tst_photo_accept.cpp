@@ -1946,6 +1946,14 @@ private slots:
             // the picture breaking off at no boundary of rows above it.)
             {"one bit flipped, the data a unit short, placed only at the data's end", made + "sanyo-1x2.jpg",
              Patch(4789, "3f"), true},
+            // (Nor from the row of a run of zeros whose shift runs on under
+            // a flat sky, the colours behind them not offset: the rows that
+            // differ from themselves shifted back by less than shows are as
+            // they were, the lower part is lost from where the shift shows.)
+            {"64 zero bytes, the data two units short, the shift under a flat top", jpeg + "exiforg-olympus-c960.jpg",
+             Zeros(11061, 64), true},
+            {"32 zero bytes, the data a unit short, the shift under a flat top", jpeg + "exiforg-olympus-c960.jpg",
+             Zeros(8821, 32), true},
             // (Also where the codes showed it seven rows of units below,
             // the picture breaking off in its second row.)
             {"32 zero bytes in a flat picture, the codes out of step rows below", jpeg + "invalid-image01713.jpg",
