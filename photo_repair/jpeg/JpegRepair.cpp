@@ -1527,9 +1527,10 @@ constexpr double kShownSeam = 20;
 // less the steps beside it, is kShownSeam or more and three times the
 // median of that measure over the row's other boundaries; every whole row
 // from the first that shows it down to the last does, two at least, and
-// the row above does not.
+// the row above does not. With FADED, that row as told by a seam that
+// fades (below) instead.
 int64_t PixelSeamLostRow(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t shift,
-                         int64_t outOfStepAt)
+                         int64_t outOfStepAt, bool faded = false)
 {
     const int w = image.width(), h = image.height();
     if (wide < 4 || unitWidth < 2 || unitHeight < 1 || image.format() != QImage::Format_RGB888)
@@ -1559,22 +1560,14 @@ int64_t PixelSeamLostRow(const QImage& image, int64_t wide, int unitWidth, int u
         const double own = excess(r, seam);
         return own >= kShownSeam && !others.empty() && own >= 3 * MedianOf(others);
     };
-    for (const int64_t k : {shift, shift - 1, shift + 1}) {
-        const int64_t seam = (k % wide + wide) % wide;
-        if (seam < 1 || seam >= columns || rows < 2)
-            continue;
-        int64_t first = rows;
-        while (first > 0 && shows(first - 1, seam))
-            --first;
-        if (first + 1 >= rows || first == 0)
-            continue;
-        // The damage lies from the seam's column (less one) of the row above
-        // the first to that column of the first, or in the first at the seam
-        // (its own noise stepping there). The row where more of those places
-        // lie; where that is the row above, the first where the codes
-        // showed being out of step in the first before the seam (a few units
-        // behind the damage at most) or the units before the seam go on from
-        // the row above (shifted units, the end of the row above, do not).
+    // The damage lies from the seam's column (less one) of the row above
+    // the first to that column of the first, or in the first at the seam
+    // (its own noise stepping there). The row where more of those places
+    // lie; where that is the row above, the first where the codes
+    // showed being out of step in the first before the seam (a few units
+    // behind the damage at most) or the units before the seam go on from
+    // the row above (shifted units, the end of the row above, do not).
+    auto placed = [&](int64_t first, int64_t seam) {
         if (seam - 1 >= wide - seam + 1 || (outOfStepAt >= 0 && outOfStepAt <= first * wide + seam))
             return first;
         const int x1 = int(std::min<int64_t>(w, seam * unitWidth));
@@ -1585,6 +1578,58 @@ int64_t PixelSeamLostRow(const QImage& image, int64_t wide, int unitWidth, int u
                 breaks.push_back(step(b));
         const bool goesOn = !breaks.empty() && step(first) - MedianOf(breaks) < kSeenOffset;
         return goesOn ? first : first - 1;
+    };
+    for (const int64_t k : {shift, shift - 1, shift + 1}) {
+        const int64_t seam = (k % wide + wide) % wide;
+        if (faded || seam < 1 || seam >= columns || rows < 2)
+            continue;
+        int64_t first = rows;
+        while (first > 0 && shows(first - 1, seam))
+            --first;
+        if (first + 1 >= rows || first == 0)
+            continue;
+        return placed(first, seam);
+    }
+    // With FADED, where the data ran out before its last units (SHIFT
+    // below 0), a seam that fades in some rows, where the picture beside it
+    // is smooth (a shift of a unit or two leaves a smooth stretch nearly as
+    // it was), or that the last row of units lacks (the decoder fills the
+    // units past the data's end from nothing): from the first row that
+    // shows it in full where six in seven of the rows from it down to the
+    // last whole one show it at half the step at least (against a row whose
+    // other boundaries step by a third of that at most) and half of them in
+    // full. A photo's own edge along one boundary of columns of units runs
+    // down a few rows, not down the rest of the picture; the rows above the
+    // first that show the seam only faintly are smooth ones, nearly as they
+    // were.
+    auto faint = [&](int64_t r, int64_t seam) {
+        others.clear();
+        for (int64_t b = 1; b < columns; ++b)
+            if (b != seam)
+                others.push_back(std::abs(excess(r, b)));
+        const double own = excess(r, seam);
+        return own >= kShownSeam / 2 && !others.empty() && own >= 3 * MedianOf(others);
+    };
+    for (const int64_t k : {shift, shift - 1, shift + 1}) {
+        const int64_t seam = (k % wide + wide) % wide;
+        if (!faded || shift >= 0 || seam < 1 || seam >= columns || rows < 2)
+            continue;
+        std::vector<char> strong(static_cast<size_t>(rows)), faded(static_cast<size_t>(rows));
+        for (int64_t r = 0; r < rows; ++r) {
+            strong[size_t(r)] = shows(r, seam) ? 1 : 0;
+            faded[size_t(r)] = faint(r, seam) ? 1 : 0;
+        }
+        for (int64_t first = 1; first + 4 <= rows; ++first) {
+            if (!strong[size_t(first)])
+                continue;
+            int64_t inHalf = 0, inFull = 0;
+            for (int64_t r = first; r < rows; ++r) {
+                inHalf += faded[size_t(r)];
+                inFull += strong[size_t(r)];
+            }
+            if (inHalf * 7 >= (rows - first) * 6 && inFull * 2 >= rows - first)
+                return placed(first, seam);
+        }
     }
     return -1;
 }
@@ -2676,6 +2721,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // where the codes showed being out of step, else up to the scan's
         // start).
         const bool nothingPlaced = from < 0;
+        // (Nor does the data's end, where the walk gave only that place, the
+        // codes showing the damage nowhere before it, and the picture breaks
+        // off at no boundary of rows up to there.)
+        const bool onlyDataEnd = fellBack && s.llUnitsLeftOver < 0 && from >= s.llUnits + s.llUnitsLeftOver;
         if (s.llZerosAt < 0 && (fellBack || (from < 0 && breaks < 0))) {
             const int64_t wide = s.llUnitsWide;
             const int64_t walked = fellBack ? from / wide : s.nBadFromRow / s.nUnitHeight;
@@ -2749,9 +2798,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                                    && PictureBreakLevels(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
                                                          s.llOutOfStepAt / s.llUnitsWide * s.llUnitsWide)
                                           >= 0;
+        int64_t off = -1;
         if (seamed < 0 && (nothingPlaced || fellBack) && (s.llOutOfStepAt < 0 || unplacedAbove)) {
-            const int64_t off = SeamShiftedOffRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnits,
-                                                  s.llUnitsLeftOver);
+            off = SeamShiftedOffRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnits,
+                                    s.llUnitsLeftOver);
             if (off >= 0)
                 s.nBadFromRow = std::min(s.nBadFromRow, int(off * s.nUnitHeight));
         }
@@ -2764,6 +2814,22 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             && ShiftedFromTop(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnitsLeftOver,
                               s.nBadFromRow / s.nUnitHeight))
             s.nBadFromRow = 0;
+        // (Where neither seam measure placed it, nor a shift from the top
+        // row, and the data ran out before its last units, the seam can fade
+        // in the smooth rows and lack in the last: the rows from where it
+        // shows in nearly every row down are lost, also where the place was
+        // only the data's end.)
+        if (seamed < 0 && off < 0 && s.nBadFromRow > 0 && s.llUnitsLeftOver < 0
+            && (nothingPlaced || onlyDataEnd)) {
+            int64_t faint = onlyDataEnd ? PixelSeamLostRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
+                                                           s.llUnitsLeftOver, s.llOutOfStepAt)
+                                        : -1;
+            if (faint < 0)
+                faint = PixelSeamLostRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnitsLeftOver,
+                                         s.llOutOfStepAt, true);
+            if (faint >= 0)
+                s.nBadFromRow = std::min(s.nBadFromRow, int(faint * s.nUnitHeight));
+        }
         // Where every row of units below the one the codes showed being out
         // of step in differs from itself shifted back by less than shows,
         // and no place above there offsets the colours
@@ -3125,7 +3191,28 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         if (survey.bProgressive || s.llZerosAt < 0 || s.llInStepFirst >= 0 || s.llUnitsWide <= 0 || s.nUnitHeight <= 0
             || s.nBadFromRow < 0 || s.nBadToRow < survey.nHeight || loss.nRows != survey.nHeight)
             continue;
-        const int64_t row = RowLostFrom(s.llZerosAt, s.llUnitsWide);
+        int64_t row = RowLostFrom(s.llZerosAt, s.llUnitsWide);
+        // (A shift of a flat stretch shows nothing: where the colours behind
+        // the zeros are not offset, the rows from theirs down that differ
+        // from themselves shifted back by less than kShownShift are as they
+        // were, a flat sky above the picture's detail; the lower part is
+        // lost from the first that shows the shift.)
+        const int64_t wide = s.llUnitsWide;
+        const int64_t rows = survey.nHeight / s.nUnitHeight; // the whole ones
+        if (s.llUnitsLeftOver != 0 && decoded().height() == survey.nHeight) {
+            const double offset =
+                PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llZerosAt, s.llZerosAt);
+            int64_t r = row;
+            while (offset >= 0 && offset < kSeenOffset && r + 1 < rows) {
+                const double shown = ShiftedRowLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llUnits,
+                                                      s.llUnitsLeftOver, r);
+                if (shown < 0 || shown >= kShownShift)
+                    break;
+                ++r;
+            }
+            if (r + 1 < rows)
+                row = r;
+        }
         s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
     }
     if (!survey.bProgressive && loss.nRows == survey.nHeight)

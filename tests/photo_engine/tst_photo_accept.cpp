@@ -1931,6 +1931,29 @@ private slots:
              jpeg + "exiforg-fujifilm-dx10.jpg", Patch(50508, "c9")},
             {"random bytes, the seam ranked by chance in the flat rows above", jpeg + "exiforg-sony-cybershot.jpg",
              Patch(9583, "a0fc18c998e8fc3ebf340e7218054735a5df73572d61bc021a841638189b2687")},
+            // (Nor where the seam fades in some rows, the picture smooth
+            // beside it, or the last row lacks it, the data run out before
+            // its last units: the rows are off from the first that shows it
+            // in full, nearly every row below showing it at least faintly;
+            // the smooth rows above that show it faintly are as they were.)
+            {"one bit flipped, the data two units short, the seam faint in some rows", made + "sanyo-1x2.jpg",
+             Patch(4125, "66"), true},
+            {"one bit flipped, the data a unit short, the seam faint in rows of the lower part",
+             jpeg + "exiforg-sony-cybershot.jpg", Patch(5324, "48"), true},
+            {"a byte changed, the data a unit short, the seam faint above its first full row",
+             jpeg + "exiforg-olympus-c960.jpg", Patch(8089, "fe"), true},
+            // (Also where the place the walk gave is only the data's end,
+            // the picture breaking off at no boundary of rows above it.)
+            {"one bit flipped, the data a unit short, placed only at the data's end", made + "sanyo-1x2.jpg",
+             Patch(4789, "3f"), true},
+            // (Nor from the row of a run of zeros whose shift runs on under
+            // a flat sky, the colours behind them not offset: the rows that
+            // differ from themselves shifted back by less than shows are as
+            // they were, the lower part is lost from where the shift shows.)
+            {"64 zero bytes, the data two units short, the shift under a flat top", jpeg + "exiforg-olympus-c960.jpg",
+             Zeros(11061, 64), true},
+            {"32 zero bytes, the data a unit short, the shift under a flat top", jpeg + "exiforg-olympus-c960.jpg",
+             Zeros(8821, 32), true},
             // (Also where the codes showed it seven rows of units below,
             // the picture breaking off in its second row.)
             {"32 zero bytes in a flat picture, the codes out of step rows below", jpeg + "invalid-image01713.jpg",
