@@ -1860,6 +1860,37 @@ double RowBreakFromColumn(const QImage& image, int unitWidth, int unitHeight, in
     return most;
 }
 
+// How far, in levels of 255, the top row of units (UNITWIDTH x UNITHEIGHT
+// pixels, WIDE to a row) steps across the boundaries of columns of units
+// inside it beyond the picture's rows of units: the mean of those steps
+// less the ones beside them (ColumnBoundaryExcess) over the top row, less
+// the median of that mean over every whole row of units (0 where it is
+// below). The noise of damaged codes steps at each unit's edge; a photo's
+// own detail steps alike in every row. -1 where there are too few rows or
+// columns to tell.
+double TopRowColumnStepLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight)
+{
+    const int w = image.width(), h = image.height();
+    if (wide < 2 || unitWidth < 2 || unitHeight < 1 || image.format() != QImage::Format_RGB888)
+        return -1;
+    int64_t columns = 1;
+    while (columns < wide && columns * unitWidth + 1 < w)
+        ++columns;
+    const int64_t rows = h / unitHeight; // the whole ones
+    if (columns < 3 || rows < 3)
+        return -1;
+    std::vector<double> step, excess, means;
+    for (int64_t r = 0; r < rows; ++r) {
+        ColumnBoundaryExcess(image, unitWidth, unitHeight, r, columns, step, excess);
+        double sum = 0;
+        for (int64_t c = 1; c < columns; ++c)
+            sum += excess[size_t(c)];
+        means.push_back(sum / double(columns - 1));
+    }
+    const double top = means.front();
+    return std::max(0.0, top - MedianOf(means));
+}
+
 // The pixel row from which the lower part behind damage that begins part-way
 // across a row of units is named lost (S's nBadFromRow, HEIGHT rows to the
 // picture). A row of pixels is off as far as its mean over the whole width
@@ -1907,6 +1938,35 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
     if ((row != named && row + 1 != named) || rows < 2)
         return;
     if (int64_t(uh) * 5 > height && image.height() == height) {
+        // (The top row has no row above to break off from. Where the damage
+        // lies in it before its last eighth, a run of zeros or codes that
+        // fell back into step placing it there or the codes showing being
+        // out of step there, its units from the damage on are lost, and
+        // every row below with them: the whole picture.)
+        if (row == 0 && !above && (wide - at % wide) * 8 >= wide) {
+            s.nBadFromRow = 0;
+            return;
+        }
+        // (Where the codes showed it only at the next row's start, the
+        // damage can end the top row or begin the next, half a row of units
+        // apart either way: the top row is lost where its units step across
+        // the boundaries between them by what a viewer sees beyond the
+        // picture's rows of units, the damaged codes' noise; as it was where
+        // they step no more than those rows do. Not where the codes fell
+        // back into step: the colours offset behind can leave the rows
+        // below flat, clipped, so that the photo's own detail in the top
+        // row stands out.)
+        if (row == 0 && above && s.llInStepFirst < 0) {
+            const double steps = TopRowColumnStepLevels(image, wide, s.nUnitWidth, uh);
+            if (steps >= kSeenOffset) {
+                s.nBadFromRow = 0;
+                return;
+            }
+            if (steps >= 0 && steps < kShownNothing) {
+                s.nBadFromRow = int(std::min<int64_t>(height, rows));
+                return;
+            }
+        }
         const bool placed = known && !above;
         const int x0 = placed ? int(std::min<int64_t>(image.width() - 1, at % wide * s.nUnitWidth)) : 0;
         const double first = RowBreakFromColumn(image, s.nUnitWidth, uh, row, top, x0, placed);

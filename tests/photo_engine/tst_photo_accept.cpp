@@ -1990,6 +1990,27 @@ private slots:
             // break off: the rows from those blocks are lost.)
             {"random bytes in a row's last units, its lower blocks off, 4:2:0", made + "canon-2x2-opt.jpg",
              Patch(1484, "36d8aff9928465acad01504acf898fa63206c2fd2175772f2f8b8ad16562997b"), true},
+            // (Damage in the top row of MCUs 16 rows high, which has no row
+            // above it to break off from: every row is off, the photo
+            // refused, where the codes showed being out of step in that row
+            // or a run of zeros lies in it, and where they showed it only at
+            // the next row's start but the top row holds their noise. Where
+            // the top row steps no more than the rows below, the damage
+            // began in the next row: the top row is kept. A bit flipped in
+            // the data's first byte, a zero byte and random bytes in the top
+            // row, all shown at the next row's start; a bit flipped in the
+            // top row shown in it; 32 zero bytes in the top row, 4:4:0; a
+            // random byte in the next row's first unit.)
+            {"one bit flipped in the data's first byte, shown at the next row, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(339, "d9")},
+            {"a zero byte in the top row, shown at the next row, 4:2:0", made + "canon-2x2-opt.jpg", Zeros(563, 1)},
+            {"random bytes in the top row, shown at the next row, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(459, "9b002c886e3a3c7f51bceee38cc2d316ef214c1a338166880a12f7295be5af65acdd1353278f1256f156acfd81"
+                        "de45a0d0e3008f42a082475aa1b544374bb8de")},
+            {"one bit flipped in the top row, shown in it, 4:2:0", made + "canon-2x2-opt.jpg", Patch(462, "44")},
+            {"32 zero bytes in the top row, 4:4:0", made + "canon-1x2.jpg", Zeros(827, 32)},
+            {"a random byte in the next row's first unit, the top row whole, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(702, "f9"), true},
             // (Nor is a busy unit of the photo's own, which runs on from the
             // unit above it, the noise of damaged codes rows above the damage:
             // a zero byte, random bytes and a bit flipped, 120 rows.)
