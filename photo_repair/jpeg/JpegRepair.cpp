@@ -2906,6 +2906,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         double levels = -1;
         int64_t from = s.llInStepFirst;
         int64_t noiseAt = -1; // the damage's own noise placed it
+        bool offsetFromTop = false; // the DC values offset from the scan's start
         // (Where the one sign was a DC value beyond the range of the
         // samples by as much as a viewer sees, the codes in step behind it,
         // every value behind is offset by at least that much, and nothing
@@ -3017,6 +3018,20 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 noiseAt = noise;
                 from = noise;
             }
+            // (Where the one sign was a DC value beyond the range of the
+            // samples, every value from the damage on is offset by at least
+            // as much, which a boundary of rows of units it crosses measures
+            // as well. Where the span the codes showed measures none of it
+            // (under what shows), and the rows searched reach the scan's
+            // start and none of their places, nor one above offset alike,
+            // measures even half of it or what is searched for, the offset
+            // crosses no boundary: the damage lies in the first units, every
+            // row is off. Only in a photo a few rows of units high, whose
+            // rows searched take in most of it.)
+            offsetFromTop = offsetByDc && noiseAt < 0 && levels >= 0 && levels < kSeenOffset && searched == 0
+                            && most >= 0 && most < kSearchedOffset && 2 * most < s.dOnlyWrongDcLevels
+                            && above < kSearchedOffset
+                            && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows;
         }
         // (In a larger photo the picture's measures across the boundary the
         // damage crosses take the photo's own edges along it for an offset
@@ -3133,7 +3148,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 row = noiseRow;
                 s.bBadFromNoise = true;
             }
-            s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
+            s.nBadFromRow = offsetFromTop ? 0 : int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
             s.nBadToRow = survey.nHeight;
         } else if (noiseRow >= 0) {
             // (No offset behind: the rows from the noise to the span the

@@ -1526,6 +1526,12 @@ private slots:
              Patch(61862, "35ff1023d2b722a696875eb557f3375f")},
             // A band named where every row below is off.
             {"one bit flipped, codes back in step", jpeg + "Canon_40D.jpg", Patch(6130, "16")},
+            // (And where the bit flipped lies in the data's first byte, its
+            // one sign a DC value out of range three rows of MCUs below, every
+            // DC value behind offset alike: no boundary shows the offset,
+            // every row is off from the top, the photo refused.)
+            {"one bit flipped in the data's first byte, a DC value out of range rows on", jpeg + "Canon_40D.jpg",
+             Patch(5976, "eb")},
             // (Also where the boundary the damage crosses shows a level or
             // two, the picture smooth there, while the DC values behind it
             // are offset by 10 levels over the whole width.)
