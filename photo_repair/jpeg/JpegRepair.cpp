@@ -1990,6 +1990,26 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
     s.nBadFromRow = int(top + rows / 2);
 }
 
+// A lower part named lost from the second row of units (S's nBadFromRow,
+// HEIGHT rows to the picture) of a photo a few rows of units high, where the
+// codes or the picture's measures placed the damage, not a run of zeros or a
+// known start of codes that fell back into step: the codes decode on out of
+// step for units before they show it, so the damage can lie in the top row,
+// which has no row above to break off from. It does where the top row's
+// units step across the boundaries between them by what a viewer sees
+// beyond the picture's rows of units (TopRowColumnStepLevels), the damaged
+// codes' noise: every row is off. Only where a row of units is more than a
+// fifth of the picture, as SettlePartRowLost measures.
+void SettleTopRowNoise(const QImage& image, int height, JpegScanSurvey::Scan& s)
+{
+    const int uh = s.nUnitHeight;
+    if (s.llUnitsWide <= 1 || uh < 2 || s.nBadFromRow != uh || s.nBadToRow < height || s.llZerosAt >= 0
+        || s.bInStepStartKnown || int64_t(uh) * 5 <= height || image.height() != height)
+        return;
+    if (TopRowColumnStepLevels(image, s.llUnitsWide, s.nUnitWidth, uh) >= kSeenOffset)
+        s.nBadFromRow = 0;
+}
+
 // Whether the picture (WIDE units to a row, UNITWIDTH x UNITHEIGHT pixels,
 // the units in coding order) is shifted by SHIFT units (or one more or
 // less, either way) from its top row of units on: damage there whose codes
@@ -3208,6 +3228,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             SettleLowerPartRow(decoded(), survey.nHeight, s);
             SettleFirstRowOff(decoded(), survey.nHeight, s);
             SettlePartRowLost(decoded(), survey.nHeight, s);
+            SettleTopRowNoise(decoded(), survey.nHeight, s);
         }
     // A sequential scan whose data runs out before its last unit where no
     // grey shows below (the codes having coded more than the units they

@@ -2017,6 +2017,14 @@ private slots:
             {"32 zero bytes in the top row, 4:4:0", made + "canon-1x2.jpg", Zeros(827, 32)},
             {"a random byte in the next row's first unit, the top row whole, 4:2:0", made + "canon-2x2-opt.jpg",
              Patch(702, "f9"), true},
+            // (So too where the codes showed it only rows of units on, or
+            // a guess or the picture placed it in the next row: random bytes
+            // in the top row whose codes showed being out of step in the
+            // next, 4:2:0, and whose data decodes a unit too many, 4:4:0.)
+            {"random bytes in the top row, shown in the next row's middle, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(453, "e0cdafb188adb5a9ba233fd58aa63a1f350eeae585bb00ab18c9e99d2eecf021")},
+            {"random bytes in the top row, a unit too many, 4:4:0", made + "canon-1x2.jpg",
+             Patch(1064, "bea56179ef3e07c9cd0e11710777fe4904165c118b312aa545ab2ae37641f3a5")},
             // (Nor is a busy unit of the photo's own, which runs on from the
             // unit above it, the noise of damaged codes rows above the damage:
             // a zero byte, random bytes and a bit flipped, 120 rows.)
