@@ -1905,6 +1905,37 @@ double RowBreakFromColumn(const QImage& image, int unitWidth, int unitHeight, in
     return most;
 }
 
+// How far, in levels of 255, the top row of units (UNITWIDTH x UNITHEIGHT
+// pixels, WIDE to a row) steps across the boundaries of columns of units
+// inside it beyond the picture's rows of units: the mean of those steps
+// less the ones beside them (ColumnBoundaryExcess) over the top row, less
+// the median of that mean over every whole row of units (0 where it is
+// below). The noise of damaged codes steps at each unit's edge; a photo's
+// own detail steps alike in every row. -1 where there are too few rows or
+// columns to tell.
+double TopRowColumnStepLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight)
+{
+    const int w = image.width(), h = image.height();
+    if (wide < 2 || unitWidth < 2 || unitHeight < 1 || image.format() != QImage::Format_RGB888)
+        return -1;
+    int64_t columns = 1;
+    while (columns < wide && columns * unitWidth + 1 < w)
+        ++columns;
+    const int64_t rows = h / unitHeight; // the whole ones
+    if (columns < 3 || rows < 3)
+        return -1;
+    std::vector<double> step, excess, means;
+    for (int64_t r = 0; r < rows; ++r) {
+        ColumnBoundaryExcess(image, unitWidth, unitHeight, r, columns, step, excess);
+        double sum = 0;
+        for (int64_t c = 1; c < columns; ++c)
+            sum += excess[size_t(c)];
+        means.push_back(sum / double(columns - 1));
+    }
+    const double top = means.front();
+    return std::max(0.0, top - MedianOf(means));
+}
+
 // The pixel row from which the lower part behind damage that begins part-way
 // across a row of units is named lost (S's nBadFromRow, HEIGHT rows to the
 // picture). A row of pixels is off as far as its mean over the whole width
@@ -1952,6 +1983,35 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
     if ((row != named && row + 1 != named) || rows < 2)
         return;
     if (int64_t(uh) * 5 > height && image.height() == height) {
+        // (The top row has no row above to break off from. Where the damage
+        // lies in it before its last eighth, a run of zeros or codes that
+        // fell back into step placing it there or the codes showing being
+        // out of step there, its units from the damage on are lost, and
+        // every row below with them: the whole picture.)
+        if (row == 0 && !above && (wide - at % wide) * 8 >= wide) {
+            s.nBadFromRow = 0;
+            return;
+        }
+        // (Where the codes showed it only at the next row's start, the
+        // damage can end the top row or begin the next, half a row of units
+        // apart either way: the top row is lost where its units step across
+        // the boundaries between them by what a viewer sees beyond the
+        // picture's rows of units, the damaged codes' noise; as it was where
+        // they step no more than those rows do. Not where the codes fell
+        // back into step: the colours offset behind can leave the rows
+        // below flat, clipped, so that the photo's own detail in the top
+        // row stands out.)
+        if (row == 0 && above && s.llInStepFirst < 0) {
+            const double steps = TopRowColumnStepLevels(image, wide, s.nUnitWidth, uh);
+            if (steps >= kSeenOffset) {
+                s.nBadFromRow = 0;
+                return;
+            }
+            if (steps >= 0 && steps < kShownNothing) {
+                s.nBadFromRow = int(std::min<int64_t>(height, rows));
+                return;
+            }
+        }
         const bool placed = known && !above;
         const int x0 = placed ? int(std::min<int64_t>(image.width() - 1, at % wide * s.nUnitWidth)) : 0;
         const double first = RowBreakFromColumn(image, s.nUnitWidth, uh, row, top, x0, placed);
@@ -1973,6 +2033,26 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
         }
     }
     s.nBadFromRow = int(top + rows / 2);
+}
+
+// A lower part named lost from the second row of units (S's nBadFromRow,
+// HEIGHT rows to the picture) of a photo a few rows of units high, where the
+// codes or the picture's measures placed the damage, not a run of zeros or a
+// known start of codes that fell back into step: the codes decode on out of
+// step for units before they show it, so the damage can lie in the top row,
+// which has no row above to break off from. It does where the top row's
+// units step across the boundaries between them by what a viewer sees
+// beyond the picture's rows of units (TopRowColumnStepLevels), the damaged
+// codes' noise: every row is off. Only where a row of units is more than a
+// fifth of the picture, as SettlePartRowLost measures.
+void SettleTopRowNoise(const QImage& image, int height, JpegScanSurvey::Scan& s)
+{
+    const int uh = s.nUnitHeight;
+    if (s.llUnitsWide <= 1 || uh < 2 || s.nBadFromRow != uh || s.nBadToRow < height || s.llZerosAt >= 0
+        || s.bInStepStartKnown || int64_t(uh) * 5 <= height || image.height() != height)
+        return;
+    if (TopRowColumnStepLevels(image, s.llUnitsWide, s.nUnitWidth, uh) >= kSeenOffset)
+        s.nBadFromRow = 0;
 }
 
 // Whether the picture (WIDE units to a row, UNITWIDTH x UNITHEIGHT pixels,
@@ -2912,6 +2992,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         double levels = -1;
         int64_t from = s.llInStepFirst;
         int64_t noiseAt = -1; // the damage's own noise placed it
+        bool offsetFromTop = false; // the DC values offset from the scan's start
         // (Where the one sign was a DC value beyond the range of the
         // samples by as much as a viewer sees, the codes in step behind it,
         // every value behind is offset by at least that much, and nothing
@@ -3023,6 +3104,20 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 noiseAt = noise;
                 from = noise;
             }
+            // (Where the one sign was a DC value beyond the range of the
+            // samples, every value from the damage on is offset by at least
+            // as much, which a boundary of rows of units it crosses measures
+            // as well. Where the span the codes showed measures none of it
+            // (under what shows), and the rows searched reach the scan's
+            // start and none of their places, nor one above offset alike,
+            // measures even half of it or what is searched for, the offset
+            // crosses no boundary: the damage lies in the first units, every
+            // row is off. Only in a photo a few rows of units high, whose
+            // rows searched take in most of it.)
+            offsetFromTop = offsetByDc && noiseAt < 0 && levels >= 0 && levels < kSeenOffset && searched == 0
+                            && most >= 0 && most < kSearchedOffset && 2 * most < s.dOnlyWrongDcLevels
+                            && above < kSearchedOffset
+                            && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows;
         }
         // (In a larger photo the picture's measures across the boundary the
         // damage crosses take the photo's own edges along it for an offset
@@ -3139,7 +3234,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 row = noiseRow;
                 s.bBadFromNoise = true;
             }
-            s.nBadFromRow = int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
+            s.nBadFromRow = offsetFromTop ? 0 : int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
             s.nBadToRow = survey.nHeight;
         } else if (noiseRow >= 0) {
             // (No offset behind: the rows from the noise to the span the
@@ -3220,6 +3315,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             SettleLowerPartRow(decoded(), survey.nHeight, s);
             SettleFirstRowOff(decoded(), survey.nHeight, s);
             SettlePartRowLost(decoded(), survey.nHeight, s);
+            SettleTopRowNoise(decoded(), survey.nHeight, s);
         }
     // A sequential scan whose data runs out before its last unit where no
     // grey shows below (the codes having coded more than the units they

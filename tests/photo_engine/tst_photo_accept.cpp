@@ -1526,6 +1526,12 @@ private slots:
              Patch(61862, "35ff1023d2b722a696875eb557f3375f")},
             // A band named where every row below is off.
             {"one bit flipped, codes back in step", jpeg + "Canon_40D.jpg", Patch(6130, "16")},
+            // (And where the bit flipped lies in the data's first byte, its
+            // one sign a DC value out of range three rows of MCUs below, every
+            // DC value behind offset alike: no boundary shows the offset,
+            // every row is off from the top, the photo refused.)
+            {"one bit flipped in the data's first byte, a DC value out of range rows on", jpeg + "Canon_40D.jpg",
+             Patch(5976, "eb")},
             // (Also where the boundary the damage crosses shows a level or
             // two, the picture smooth there, while the DC values behind it
             // are offset by 10 levels over the whole width.)
@@ -2013,6 +2019,35 @@ private slots:
             // break off: the rows from those blocks are lost.)
             {"random bytes in a row's last units, its lower blocks off, 4:2:0", made + "canon-2x2-opt.jpg",
              Patch(1484, "36d8aff9928465acad01504acf898fa63206c2fd2175772f2f8b8ad16562997b"), true},
+            // (Damage in the top row of MCUs 16 rows high, which has no row
+            // above it to break off from: every row is off, the photo
+            // refused, where the codes showed being out of step in that row
+            // or a run of zeros lies in it, and where they showed it only at
+            // the next row's start but the top row holds their noise. Where
+            // the top row steps no more than the rows below, the damage
+            // began in the next row: the top row is kept. A bit flipped in
+            // the data's first byte, a zero byte and random bytes in the top
+            // row, all shown at the next row's start; a bit flipped in the
+            // top row shown in it; 32 zero bytes in the top row, 4:4:0; a
+            // random byte in the next row's first unit.)
+            {"one bit flipped in the data's first byte, shown at the next row, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(339, "d9")},
+            {"a zero byte in the top row, shown at the next row, 4:2:0", made + "canon-2x2-opt.jpg", Zeros(563, 1)},
+            {"random bytes in the top row, shown at the next row, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(459, "9b002c886e3a3c7f51bceee38cc2d316ef214c1a338166880a12f7295be5af65acdd1353278f1256f156acfd81"
+                        "de45a0d0e3008f42a082475aa1b544374bb8de")},
+            {"one bit flipped in the top row, shown in it, 4:2:0", made + "canon-2x2-opt.jpg", Patch(462, "44")},
+            {"32 zero bytes in the top row, 4:4:0", made + "canon-1x2.jpg", Zeros(827, 32)},
+            {"a random byte in the next row's first unit, the top row whole, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(702, "f9"), true},
+            // (So too where the codes showed it only rows of units on, or
+            // a guess or the picture placed it in the next row: random bytes
+            // in the top row whose codes showed being out of step in the
+            // next, 4:2:0, and whose data decodes a unit too many, 4:4:0.)
+            {"random bytes in the top row, shown in the next row's middle, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(453, "e0cdafb188adb5a9ba233fd58aa63a1f350eeae585bb00ab18c9e99d2eecf021")},
+            {"random bytes in the top row, a unit too many, 4:4:0", made + "canon-1x2.jpg",
+             Patch(1064, "bea56179ef3e07c9cd0e11710777fe4904165c118b312aa545ab2ae37641f3a5")},
             // (Nor is a busy unit of the photo's own, which runs on from the
             // unit above it, the noise of damaged codes rows above the damage:
             // a zero byte, random bytes and a bit flipped, 120 rows.)
