@@ -1245,10 +1245,11 @@ int ChromaBlendRows(int unitHeight)
 // own structure biases the measure less so), chroma blending left out.
 // -1 where there are fewer than eight such columns (a narrow part's median
 // is the picture's texture as much as the offset) or the damage runs into
-// the next row. (Only the pixel columns that can show an offset: where the
-// rows below the boundary there are white or black, an offset is cut off at
-// the range's end, and those columns read little or none of it where the
-// rows behind are well off.)
+// the next row. (Also over the pixel columns that can show an offset alone,
+// the more of the two, and -1 where fewer than eight units' columns can:
+// where the rows below the boundary are white or black, an offset is cut
+// off at the range's end, and those columns read little or none of it
+// where the rows behind are well off.)
 double SeenOffsetBeforeLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first,
                               int64_t last)
 {
@@ -1256,10 +1257,16 @@ double SeenOffsetBeforeLevels(const QImage& image, int64_t wide, int unitWidth, 
         return -1;
     std::vector<double> change[3];
     if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, first, last, 0, first % wide, change, 0,
-                            ChromaBlendRows(unitHeight), true, true)
+                            ChromaBlendRows(unitHeight), true)
         || change[0].size() < size_t(8 * unitWidth))
         return -1;
-    return ChannelOffsetLevels(change);
+    const double all = ChannelOffsetLevels(change);
+    std::vector<double> unclipped[3];
+    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, first, last, 0, first % wide, unclipped, 0,
+                            ChromaBlendRows(unitHeight), true, true)
+        || unclipped[0].size() < size_t(8 * unitWidth))
+        return -1;
+    return std::max(all, ChannelOffsetLevels(unclipped));
 }
 
 // How far the colours are offset from row of units ROW on (WIDE units to
