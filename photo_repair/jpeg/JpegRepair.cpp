@@ -1052,6 +1052,27 @@ constexpr double kFarSearchedOffset = 15;
 // of units shifted and where they belong below which a shift does not show.
 constexpr double kShownShift = 4;
 
+// How near (in levels of 255) a pixel's channel behind damage can lie to
+// either end of the range and still be taken to show the offset the DC
+// values behind carry: an offset that would carry it past the end is cut
+// off there (a white or black stretch behind the damage shows little or
+// none of it).
+constexpr int kClipMargin = 8;
+
+// Whether a channel of the pixels of column X on the two rows below the
+// boundary above pixel row Y (GAP rows next to it left out) lies within
+// kClipMargin of either end of the range.
+bool NearRangeEnd(const QImage& image, int y, int gap, int x)
+{
+    for (const int row : {y + gap, y + 1 + gap})
+        for (int c = 0; c < 3; ++c) {
+            const int v = image.constScanLine(row)[3 * x + c];
+            if (v < kClipMargin || v > 255 - kClipMargin)
+                return true;
+        }
+    return false;
+}
+
 // How far, in levels, the colours of the picture behind the units FIRST to
 // LAST (WIDE to a row, UNITWIDTH x UNITHEIGHT pixels) are offset against
 // those before them: damaged codes that fell back into step offset every DC
@@ -1067,10 +1088,13 @@ constexpr double kShownShift = 4;
 // edges taken from the boundary AWAY rows of units from the damaged one
 // where not 0, or with AROUND, per pixel column the median of those across
 // the three boundaries above and below it; GAP pixel rows next to each
-// boundary left out; false where the picture cannot be measured so.)
+// boundary left out; with UNCLIPPED, only the pixel columns none of whose
+// pixels on the two rows below the boundary (behind the damage) lie within
+// kClipMargin of either end of the range; false where the picture cannot be
+// measured so.)
 bool PixelOffsetChanges(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first, int64_t last,
                         int64_t fromColumn, int64_t toColumn, std::vector<double> (&change)[3], int away = 0,
-                        int gap = 0, bool around = false)
+                        int gap = 0, bool around = false, bool unclipped = false)
 {
     if (wide <= 0 || unitWidth <= 0 || unitHeight < 2 + 2 * gap || image.format() != QImage::Format_RGB888)
         return false;
@@ -1098,7 +1122,9 @@ bool PixelOffsetChanges(const QImage& image, int64_t wide, int unitWidth, int un
                 refs.push_back(r + *o);
         if (refs.empty())
             continue;
-        for (int x = int(ux * unitWidth); x < std::min<int64_t>(w, (ux + 1) * unitWidth); ++x)
+        for (int x = int(ux * unitWidth); x < std::min<int64_t>(w, (ux + 1) * unitWidth); ++x) {
+            if (unclipped && NearRangeEnd(image, int(r * unitHeight), gap, x))
+                continue;
             for (int c = 0; c < 3; ++c) {
                 steps.clear();
                 for (const int64_t ref : refs)
@@ -1106,6 +1132,7 @@ bool PixelOffsetChanges(const QImage& image, int64_t wide, int unitWidth, int un
                 change[c].push_back(step(int(r * unitHeight), x, c)
                                     - (steps.size() == 1 ? steps.front() : MedianOf(steps)));
             }
+        }
     }
     return true;
 }
@@ -1218,7 +1245,11 @@ int ChromaBlendRows(int unitHeight)
 // own structure biases the measure less so), chroma blending left out.
 // -1 where there are fewer than eight such columns (a narrow part's median
 // is the picture's texture as much as the offset) or the damage runs into
-// the next row.
+// the next row. (Also over the pixel columns that can show an offset alone,
+// the more of the two, and -1 where fewer than eight units' columns can:
+// where the rows below the boundary are white or black, an offset is cut
+// off at the range's end, and those columns read little or none of it
+// where the rows behind are well off.)
 double SeenOffsetBeforeLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t first,
                               int64_t last)
 {
@@ -1229,7 +1260,13 @@ double SeenOffsetBeforeLevels(const QImage& image, int64_t wide, int unitWidth, 
                             ChromaBlendRows(unitHeight), true)
         || change[0].size() < size_t(8 * unitWidth))
         return -1;
-    return ChannelOffsetLevels(change);
+    const double all = ChannelOffsetLevels(change);
+    std::vector<double> unclipped[3];
+    if (!PixelOffsetChanges(image, wide, unitWidth, unitHeight, first, last, 0, first % wide, unclipped, 0,
+                            ChromaBlendRows(unitHeight), true, true)
+        || unclipped[0].size() < size_t(8 * unitWidth))
+        return -1;
+    return std::max(all, ChannelOffsetLevels(unclipped));
 }
 
 // How far the colours are offset from row of units ROW on (WIDE units to
@@ -3178,6 +3215,24 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         const bool offsetFromAbove = s.dOnlyWrongDcLevels >= kSeenOffset && above >= kSearchedOffset;
         if (offsetFromAbove && levels >= 0 && levels < kSeenOffset)
             from = aboveAt;
+        // (So too where such a value lies beyond the range by less, and the
+        // span the codes showed, where it ran out of range, measures no
+        // offset: the value is out of range because the values were offset
+        // already, the damage lying above, and nothing brings them back.
+        // Where one of the places above is offset alike on both sides by
+        // what a row off to a viewer shows, also against the boundaries
+        // around (a photo's own edge along the one boundary reads a few
+        // levels less so), the damage began there: the rows from there on
+        // are off, not the band alone. Where none is, the offset can be
+        // one a viewer does not see: the band stands.)
+        const bool dcBeyondAbove =
+            !offsetByDc && !offsetFromAbove && !s.bInStepStartKnown && s.dOnlyWrongDcLevels > 0 && levels >= 0
+            && levels < kSeenOffset && aboveAt >= 0 && above >= kSureOffset
+            && PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, aboveAt,
+                                            ChromaBlendRows(s.nUnitHeight), true)
+                   >= kSureOffset;
+        if (dcBeyondAbove)
+            from = aboveAt;
         // (An offset measured across the boundary the damage crosses,
         // against the boundary a row away, is the photo's own where the
         // same measure against the median of the boundaries one to three
@@ -3218,7 +3273,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             levels = behind;
         if (offsetByDc)
             levels = std::max(levels, s.dOnlyWrongDcLevels);
-        if (levels < 0 || levels >= kSeenOffset || offsetFromAbove) {
+        if (levels < 0 || levels >= kSeenOffset || offsetFromAbove || dcBeyondAbove) {
             // (A row of units offset only in its last few units shows less
             // of it over its width than a row off to a viewer: the lower
             // part is from the next.)

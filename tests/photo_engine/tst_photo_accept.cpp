@@ -1121,6 +1121,7 @@ private slots:
             {"ixus-1x2-opt.jpg", {"-quality", "85", "-optimize", "-sample", "1x2"}, &ixus.out},
             {"ixus-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &ixus.out},
             {"ixus-2x1-restart.jpg", {"-quality", "90", "-restart", "1", "-sample", "2x1"}, &ixus.out},
+            {"ixus-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &ixus.out},
             {"dx10-2x1.jpg", {"-quality", "85", "-sample", "2x1"}, &dx10.out},
             {"dx10-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &dx10.out},
             {"dx10-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &dx10.out},
@@ -1548,6 +1549,18 @@ private slots:
             // off from that place's row on.)
             {"one bit flipped, codes back in step, the seam's row begun before the damage", made + "sanyo-1x2.jpg",
              Patch(35094, "55")},
+            // (Nor where the units before a run of zeros in its row lie
+            // over white below the boundary under them: the offset the rows
+            // behind carry is cut off at the range's end there, and those
+            // columns read little of it.)
+            {"16 zero bytes, codes back in step, white below the units before them", jpeg + "orientation-landscape_6.jpg",
+             Zeros(82528, 16)},
+            // (Nor where the one sign of the damage is a DC value a few
+            // levels out of range, rows of MCUs below a flipped bit that left
+            // the codes in step, the span there measuring no offset: the rows
+            // from the flipped bit's on are off.)
+            {"one bit flipped, a DC value a few levels out of range rows below the one sign", made + "ixus-2x1.jpg",
+             Patch(44395, "fd")},
             {"random bytes, optimized, out of step for rows", made + "cjpeg-2x2-opt.jpg",
              Patch(42883, "d3eade71e929cac26066441349e9b3b430817ba39e0982dee887ae2a0689d94f76bec5027859713d6230627615d3"
                           "af4906ee6e1f11331260b420c06fa3c89557")},
