@@ -3273,6 +3273,23 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             levels = behind;
         if (offsetByDc)
             levels = std::max(levels, s.dOnlyWrongDcLevels);
+        // (Where the picture's measures read an offset behind a run of
+        // zeros, the DC values can still tell that there is none: where the
+        // seam above the MCUs from the place they found, from the span's
+        // start and from behind the span (every MCU there carrying whatever
+        // offset the damage left) steps by less than the rows of a photo
+        // step where nothing is off, the rows below are as they were, and
+        // the band the zeros span is lost, not the lower part. Only where
+        // the zeros placed the damage: codes that decoded on out of step for
+        // rows above the span can have offset the rows from there on, which
+        // no seam near the span shows. Nor where a DC value out of range,
+        // the damage's own noise or a place above placed it.)
+        if (s.bInStepStartKnown && !offsetByDc && !offsetFromAbove && !dcBeyondAbove && noiseAt < 0
+            && levels >= kSeenOffset) {
+            const double seam = JpegDcOffsetBehindSpanLevels(strPath, from);
+            if (seam >= 0 && seam < kShownNothing)
+                continue;
+        }
         if (levels < 0 || levels >= kSeenOffset || offsetFromAbove || dcBeyondAbove) {
             // (A row of units offset only in its last few units shows less
             // of it over its width than a row off to a viewer: the lower

@@ -2690,6 +2690,33 @@ bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, Decode
     return p >= 0;
 }
 
+// How far the rows from MCU P on are offset, as the seam above the row of
+// MCUs from P tells it: the mean over red, green and blue of each
+// component's median jump beyond the picture's slope, in levels of 255; -1
+// where fewer than half a row of them have a row of MCUs above and below, or
+// the components are other than grey or luma and colour differences in their
+// usual order.
+double SeamOffsetLevelsFrom(const DecodedDc& dc, const ScanSetup& s, int64_t p)
+{
+    double offset[3] = {};
+    const int64_t measured = std::min(p + dc.wide, dc.units - dc.wide) - std::max(p, 2 * dc.wide);
+    if (p < 0 || (s.scan.size() != 1 && s.scan.size() != 3) || measured * 2 < dc.wide)
+        return -1;
+    for (size_t i = 0; i < s.scan.size(); ++i) {
+        if (s.scan[i] != int(i))
+            return -1;
+        offset[i] = ExcessMedian(dc, s, i, p, p + dc.wide);
+    }
+    if (s.scan.size() == 1)
+        return std::abs(offset[0]);
+    // (Luma and the two colour differences, as a decoder turns them into
+    // red, green and blue.)
+    const double red = offset[0] + 1.402 * offset[2];
+    const double green = offset[0] - 0.344136 * offset[1] - 0.714136 * offset[2];
+    const double blue = offset[0] + 1.772 * offset[1];
+    return (std::abs(red) + std::abs(green) + std::abs(blue)) / 3;
+}
+
 } // namespace
 
 double JpegDcOffsetBehindDamageLevels(const QString& strPath, int64_t* pAt)
@@ -2708,25 +2735,41 @@ double JpegDcOffsetBehindDamageLevels(const QString& strPath, int64_t* pAt)
     // here and there, the offset lies along all of it.
     // (Not where fewer than half a row of them have a row of MCUs above
     // and below: the top two rows and the last.)
-    double offset[3] = {};
     const int64_t measured = std::min(p + dc.wide, dc.units - dc.wide) - std::max(p, 2 * dc.wide);
     if ((s.scan.size() != 1 && s.scan.size() != 3) || measured * 2 < dc.wide)
         return -1;
     if (pAt)
         *pAt = p;
-    for (size_t i = 0; i < s.scan.size(); ++i) {
-        if (s.scan[i] != int(i))
+    return SeamOffsetLevelsFrom(dc, s, p);
+}
+
+double JpegDcOffsetBehindSpanLevels(const QString& strPath, int64_t at)
+{
+    ScanSetup s;
+    ScanBits data;
+    DecodedDc dc;
+    int64_t p = -1;
+    bool quiet = false;
+    JpegScanSurvey survey;
+    if (!DcBehindDamage(strPath, s, data, dc, p, &quiet) || quiet || !SurveyJpegScans(strPath, survey)
+        || survey.scans.size() != 1)
+        return -1;
+    const JpegScanSurvey::Scan& scan = survey.scans.front();
+    // The row from the MCU where the seam is smoothest, the row from the
+    // span's first MCU and the row from the first MCU behind the span (whose
+    // every MCU carries the whole offset the damage left): where the damage
+    // began before the span, one of the first two reads only part of it.
+    // (And the row from AT, a place above where the damage can have begun,
+    // the codes decoding on out of step for rows: an offset from there on
+    // shows across no seam at the span.)
+    double most = -1;
+    for (const int64_t from : {p, scan.llInStepFirst, scan.llInStepLast + 1, at < 0 ? p : at}) {
+        const double levels = SeamOffsetLevelsFrom(dc, s, from);
+        if (levels < 0)
             return -1;
-        offset[i] = ExcessMedian(dc, s, i, p, p + dc.wide);
+        most = std::max(most, levels);
     }
-    if (s.scan.size() == 1)
-        return std::abs(offset[0]);
-    // (Luma and the two colour differences, as a decoder turns them into
-    // red, green and blue.)
-    const double red = offset[0] + 1.402 * offset[2];
-    const double green = offset[0] - 0.344136 * offset[1] - 0.714136 * offset[2];
-    const double blue = offset[0] + 1.772 * offset[1];
-    return (std::abs(red) + std::abs(green) + std::abs(blue)) / 3;
+    return most;
 }
 
 bool LevelDcOffsetBehindDamage(const QString& strPath)

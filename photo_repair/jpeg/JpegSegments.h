@@ -272,6 +272,13 @@ bool LevelDcOffsetBehindDamage(const QString& strPath);
 // pAt is given, it receives the first MCU of the row measured.
 double JpegDcOffsetBehindDamageLevels(const QString& strPath, int64_t* pAt = nullptr);
 
+// Of the same photo, the most offset of the rows behind the damage as that
+// seam tells it from the MCU where it is smoothest, from the first MCU of the
+// span the damage crosses, from the first MCU behind that span and from MCU
+// AT (a place above where the damage can have begun; -1 none), in the same
+// levels; -1 where one of them cannot be measured.
+double JpegDcOffsetBehindSpanLevels(const QString& strPath, int64_t at = -1);
+
 // Where the scan data of the photo at strPath is as LevelDcOffsetBehindDamage
 // wrote it, the offset of every component put right: the first MCU whose
 // values carried it (the damage lies there or just before); -1 when it is

@@ -1694,6 +1694,13 @@ private slots:
              Zeros(7108, 16)},
             {"a byte changed mid-row, the photo's own steps along every boundary", jpeg + "Canon_40D.jpg",
              Patch(7223, "d5")},
+            // (Nor where the picture's measures read the zeros' own noise
+            // and the photo's edges near them as an offset, while the DC
+            // values behind them, against the seam above the rows they
+            // reach, step by less than a photo's rows do where nothing is
+            // off: every row below is the photo's, the band is named.)
+            {"16 zero bytes, the DC values behind them as they were", jpeg + "invalid-image01088.jpg",
+             Zeros(46181, 16)},
             // (But from a place rows above where the codes fell back into
             // step, the boundaries below it cross rows decoded out of step:
             // the lower part 12 levels off is named, not the codes' row.)
