@@ -2086,6 +2086,24 @@ int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int uni
     return -1;
 }
 
+// The most offset (PixelOffsetLevels) of the places within kNearbyPlaces
+// units of unit AT, from FIRST to LAST (WIDE to a row, UNITWIDTH x
+// UNITHEIGHT pixels), whose units on both sides measure
+// (PixelOffsetLevelsOnBothSides): what the boundaries near AT read where
+// AT's own sides are too few columns to tell an offset from an edge. -1
+// where none of them measures so.
+constexpr int64_t kNearbyPlaces = 4;
+
+double NearbyMeasuredOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at,
+                                  int64_t first, int64_t last)
+{
+    double most = -1;
+    for (int64_t n = std::max(first, at - kNearbyPlaces); n <= std::min(last, at + kNearbyPlaces); ++n)
+        if (PixelOffsetLevelsOnBothSides(image, wide, unitWidth, unitHeight, n) >= 0)
+            most = std::max(most, PixelOffsetLevels(image, wide, unitWidth, unitHeight, n, n));
+    return most;
+}
+
 // The first unit of the rows of units that damage shown at unit AT (WIDE to
 // a row) can lie in: the row kOutOfStepRows above AT's, from its start (the
 // rows are bounded, not the units: damage at a row's start shown eight rows
@@ -2923,8 +2941,25 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // straight edges along a boundary of rows of units measure many
             // times what shows there.)
             const double alike = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, from);
+            // (In a photo a few rows of units high, a place near a row's end
+            // or start has too few columns of units on one side to tell an
+            // offset from the photo's own edge along the boundary. Where it
+            // lies rows above the row the codes fell back into step in, and
+            // the places a few columns along, whose both sides measure,
+            // read less than half its offset, the offset is the photo's own
+            // edge near the row's end: DC values offset by damage read
+            // alike along the boundary. Not in the row the codes fell back
+            // into step in: their offset begins there or a few units before.)
+            const double nearby =
+                alike < 0 && most >= kSearchedOffset && from / wide < s.llInStepFirst / wide
+                        && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
+                    ? NearbyMeasuredOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from,
+                                                 std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide),
+                                                 s.llInStepLast)
+                    : -1;
+            const bool rowEndEdge = nearby >= 0 && 2 * nearby < most;
             const bool seenAlike = levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset;
-            const bool edge = alike >= 0 && alike < kSeenOffset;
+            const bool edge = (alike >= 0 && alike < kSeenOffset) || rowEndEdge;
             const bool narrowClose = levels < 0 && most >= 0 && most < kSureOffset;
             if ((most >= kSearchedOffset && !edge) || seenAlike || narrowClose)
                 levels = most;

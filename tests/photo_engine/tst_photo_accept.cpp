@@ -1056,7 +1056,7 @@ private slots:
         }
         // A photo four rows of MCUs high (100x68) made again with MCUs 16
         // rows high: 4:2:0 optimized and 4:4:0; and one fifteen rows high
-        // (425x120) in 4:2:2.
+        // (425x120) in 4:2:2 and in 4:1:1 optimized.
         const struct {
             const char* photo;
             const char* name;
@@ -1066,6 +1066,7 @@ private slots:
             {"Canon_40D.jpg", "canon-1x2.jpg", {"-quality", "90", "-sample", "1x2"}},
             {"Canon_40D.jpg", "canon-2x2-restart.jpg", {"-quality", "88", "-sample", "2x2", "-restart", "1"}},
             {"invalid-image01088.jpg", "01088-2x1.jpg", {"-quality", "85", "-sample", "2x1"}},
+            {"invalid-image01088.jpg", "01088-4x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "4x1"}},
             {"exiforg-sanyo-vpcg250.jpg", "sanyo-1x2.jpg", {"-quality", "90", "-sample", "1x2"}},
         };
         for (const auto& [photo, name, args] : smallEncodes) {
@@ -2020,6 +2021,18 @@ private slots:
             // near a row's start, a smooth row above the rows off.)
             {"random bytes near a row's start below a smooth row, 66 rows", jpeg + "Nikon_D70.jpg",
              Patch(13222, "fea94b36ad041b76708f6bca03e487a4")},
+            // (Nor, in a photo a few rows of MCUs high, is a place near a
+            // row's end, too few columns from it to tell an offset from an
+            // edge, the damage's start where the places a few columns along
+            // read less than half its offset: the graphic's own edge near
+            // the row's end, rows above the damage. 4:1:1, MCUs 32 columns
+            // wide; the rows off begin where the codes fell back into step.)
+            {"one bit flipped below a graphic's edges near a row's end, 4:1:1, 120 rows", made + "01088-4x1-opt.jpg",
+             Patch(6073, "b2"), true},
+            {"random bytes below a graphic's edges near a row's end, 4:1:1, 120 rows", made + "01088-4x1-opt.jpg",
+             Patch(6136, "ef458b432e6f8b119e24b1fcf7644288532bdeb3b3ceaa39a353ba87c109ffba"), true},
+            {"random bytes rows below a graphic's edges near a row's end, 4:1:1, 120 rows",
+             made + "01088-4x1-opt.jpg", Patch(10562, "37c871de59ff9e40b56b6e64c0803a73"), true},
             // Zeros over a refinement of the DC values, stuffed bytes among
             // them: the bits left behind its last block (a decoder warns of
             // them) go.
