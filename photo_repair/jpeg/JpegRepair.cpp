@@ -1860,6 +1860,37 @@ double RowBreakFromColumn(const QImage& image, int unitWidth, int unitHeight, in
     return most;
 }
 
+// How far the first row of pixels of a row of units steps from the row
+// above it, beyond the boundaries of rows of blocks above (RowMeanStepExcess),
+// under which it is as it was: rows as they were read up to 5.9 in the
+// photos tried, rows off 10 and more, and one whose lower blocks alone were
+// off 6.8.
+constexpr double kRowStepAsWas = 6;
+
+// How far pixel row Y steps from the row above it, in levels of 255: the
+// mean over the whole width and the channels of the difference between the
+// two, less the median of the same across the boundaries of rows of blocks
+// (every eighth row) above Y, where the photo's own blocks step. -1 where
+// there is no such boundary above Y.
+double RowMeanStepExcess(const QImage& image, int y)
+{
+    const int w = image.width();
+    if (y < 9 || y >= image.height() || w <= 0 || image.format() != QImage::Format_RGB888)
+        return -1;
+    auto step = [&](int yb) {
+        const uchar* a = image.constScanLine(yb - 1);
+        const uchar* b = image.constScanLine(yb);
+        double sum = 0;
+        for (int i = 0; i < 3 * w; ++i)
+            sum += std::abs(int(b[i]) - a[i]);
+        return sum / (3.0 * w);
+    };
+    std::vector<double> above;
+    for (int yb = 8; yb < y; yb += 8)
+        above.push_back(step(yb));
+    return step(y) - MedianOf(above);
+}
+
 // The pixel row from which the lower part behind damage that begins part-way
 // across a row of units is named lost (S's nBadFromRow, HEIGHT rows to the
 // picture). A row of pixels is off as far as its mean over the whole width
@@ -1918,11 +1949,38 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
             s.nBadFromRow = int(top);
             return;
         }
+        // (Half a row of units is more than a tenth of such a photo: the
+        // middle is wrong wherever the rows off begin at the row's first
+        // row of pixels or at the next row's. The first row of pixels
+        // against the one above it over the whole width, as a viewer sets
+        // them side by side, tells which: it steps from the row above by
+        // what a row off shows more than the boundaries of rows of blocks
+        // above it do, the upper blocks too being off, or by less than a
+        // row off to a viewer.)
+        const double step = RowMeanStepExcess(image, int(top));
+        if (step >= kSureOffset) {
+            s.nBadFromRow = int(top);
+            return;
+        }
         if (lower >= kSeenOffset) {
             s.nBadFromRow = int(top + 8);
             return;
         }
         if (first >= 0 && first < kShownNothing && lower < kShownNothing) {
+            s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
+            return;
+        }
+        // (Where nothing measures the row above the one the codes showed
+        // the damage in, the top row having no row above it, the damage
+        // that ends it lies in its last units, which show little of it over
+        // the row's width: the lower part is from the row the codes showed.)
+        if (above && first < 0 && lower < 0) {
+            s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
+            return;
+        }
+        // (And one that steps by less than kRowStepAsWas more is as it
+        // was: the lower part is from the next row.)
+        if (step >= 0 && step < kRowStepAsWas) {
             s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
             return;
         }

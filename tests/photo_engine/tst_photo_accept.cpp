@@ -1982,6 +1982,34 @@ private slots:
             {"random bytes part-way across a row of MCUs 16 rows high, 4:2:0", made + "canon-2x2-opt.jpg",
              Patch(1618, "399f700816a4511cdd4114316c977e28"), true},
             {"one bit flipped near a row's end, its rows off, 4:4:0", made + "canon-1x2.jpg", Patch(2685, "33"), true},
+            // (In a photo four rows of MCUs 16 rows high, half a row of MCUs
+            // is 12 % of it: the rows off begin at the first row of pixels
+            // of the damage's row, where that row steps from the one above
+            // it by what a row off shows, 512 and 64 zero bytes and random
+            // bytes part-way across a row; or at the next row's, where it
+            // steps by less, 16 zero bytes and random bytes near a row's
+            // start.)
+            {"512 zero bytes part-way across a row, its first row of pixels off, 4:2:0", made + "canon-2x2-opt.jpg",
+             Zeros(1384, 512), true},
+            {"64 zero bytes part-way across a row, its upper blocks off too, 4:2:0", made + "canon-2x2-opt.jpg",
+             Zeros(1344, 64), true},
+            {"random bytes part-way across a row, its first row of pixels off, 4:4:0", made + "canon-1x2.jpg",
+             Patch(3233, "694dea87d1c25249efd711ee0ad8383609650beacc5efb0b6bbe480f3c61d844de9770a15943e7680a2c183e269acb"
+                         "c138e96c9451086538b2fa39bae822f098"),
+             true},
+            {"16 zero bytes near a row's end, the rows off from the next, 4:4:0", made + "canon-1x2.jpg",
+             Zeros(1884, 16), true},
+            {"random bytes near a row's start, the rows off from the next, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(1086, "d3176762f1e73273d353d11e7529a8efbe54eda179f14df99e27d7ca147c4f9e6bcd9f5df6bf17073c7876191eb8"
+                         "31239248777e7d2598e6f6c936488902884c"),
+             true},
+            // (Where the codes showed the damage at the second row's start,
+            // the top row, which has no row above to measure it by, is as it
+            // was: its last units show little of the damage over its width.)
+            {"one random byte at the second row's start, the top row whole, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(702, "f9"), true},
+            {"random bytes at the second row's start, the top row whole, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(737, "7c22117fa772b0a21bd11390425ed072ce0b798fdcdf91c64010b937d40fe277"), true},
             // (Zeros over a restart marker and the start of the interval
             // behind it, the marker put back where the interval ahead of it
             // ended: that interval decoded from the zeros by chance.)
