@@ -1949,21 +1949,22 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
             s.nBadFromRow = int(top);
             return;
         }
+        if (lower >= kSeenOffset) {
+            s.nBadFromRow = int(top + 8);
+            return;
+        }
         // (Half a row of units is more than a tenth of such a photo: the
         // middle is wrong wherever the rows off begin at the row's first
         // row of pixels or at the next row's. The first row of pixels
         // against the one above it over the whole width, as a viewer sets
         // them side by side, tells which: it steps from the row above by
         // what a row off shows more than the boundaries of rows of blocks
-        // above it do, the upper blocks too being off, or by less than a
-        // row off to a viewer.)
+        // above it do, or by less than kRowStepAsWas more. Not before the
+        // lower blocks that alone break off: the upper rows step by as much
+        // beside them.)
         const double step = RowMeanStepExcess(image, int(top));
         if (step >= kSureOffset) {
             s.nBadFromRow = int(top);
-            return;
-        }
-        if (lower >= kSeenOffset) {
-            s.nBadFromRow = int(top + 8);
             return;
         }
         if (first >= 0 && first < kShownNothing && lower < kShownNothing) {
@@ -1978,8 +1979,8 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
             s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
             return;
         }
-        // (And one that steps by less than kRowStepAsWas more is as it
-        // was: the lower part is from the next row.)
+        // (One that steps by less than kRowStepAsWas more is as it was:
+        // the lower part is from the next row.)
         if (step >= 0 && step < kRowStepAsWas) {
             s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
             return;

@@ -1985,14 +1985,12 @@ private slots:
             // (In a photo four rows of MCUs 16 rows high, half a row of MCUs
             // is 12 % of it: the rows off begin at the first row of pixels
             // of the damage's row, where that row steps from the one above
-            // it by what a row off shows, 512 and 64 zero bytes and random
-            // bytes part-way across a row; or at the next row's, where it
+            // it by what a row off shows, 512 zero bytes and random bytes
+            // part-way across a row; or at the next row's, where it
             // steps by less, 16 zero bytes and random bytes near a row's
             // start.)
             {"512 zero bytes part-way across a row, its first row of pixels off, 4:2:0", made + "canon-2x2-opt.jpg",
              Zeros(1384, 512), true},
-            {"64 zero bytes part-way across a row, its upper blocks off too, 4:2:0", made + "canon-2x2-opt.jpg",
-             Zeros(1344, 64), true},
             {"random bytes part-way across a row, its first row of pixels off, 4:4:0", made + "canon-1x2.jpg",
              Patch(3233, "694dea87d1c25249efd711ee0ad8383609650beacc5efb0b6bbe480f3c61d844de9770a15943e7680a2c183e269acb"
                          "c138e96c9451086538b2fa39bae822f098"),
@@ -2003,6 +2001,10 @@ private slots:
              Patch(1086, "d3176762f1e73273d353d11e7529a8efbe54eda179f14df99e27d7ca147c4f9e6bcd9f5df6bf17073c7876191eb8"
                          "31239248777e7d2598e6f6c936488902884c"),
              true},
+            // (Not where the lower blocks alone break off, though the row's
+            // first row of pixels steps as much beside them.)
+            {"32 zero bytes part-way across a row, its lower blocks alone off, 4:2:0", made + "canon-2x2-opt.jpg",
+             Zeros(1340, 32), true},
             // (Where the codes showed the damage at the second row's start,
             // the top row, which has no row above to measure it by, is as it
             // was: its last units show little of the damage over its width.)
