@@ -1862,10 +1862,12 @@ double RowBreakFromColumn(const QImage& image, int unitWidth, int unitHeight, in
 
 // How far the first row of pixels of a row of units steps from the row
 // above it, beyond the boundaries of rows of blocks above (RowMeanStepExcess),
-// under which it is as it was: rows as they were read up to 5.9 in the
-// photos tried, rows off 10 and more, and one whose lower blocks alone were
-// off 6.8.
+// under which it is as it was, and from which it is off: in the photos
+// tried rows as they were read up to 5.9, rows off from the row's first row
+// of pixels 10.3 and more, and rows off only from part-way down the row
+// (its lower blocks) 6.8 to 9.6.
 constexpr double kRowStepAsWas = 6;
+constexpr double kRowStepOff = 10;
 
 // How far pixel row Y steps from the row above it, in levels of 255: the
 // mean over the whole width and the channels of the difference between the
@@ -1958,12 +1960,12 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
         // row of pixels or at the next row's. The first row of pixels
         // against the one above it over the whole width, as a viewer sets
         // them side by side, tells which: it steps from the row above by
-        // what a row off shows more than the boundaries of rows of blocks
-        // above it do, or by less than kRowStepAsWas more. Not before the
+        // kRowStepOff more than the boundaries of rows of blocks above it
+        // do, or by less than kRowStepAsWas more. Not before the
         // lower blocks that alone break off: the upper rows step by as much
         // beside them.)
         const double step = RowMeanStepExcess(image, int(top));
-        if (step >= kSureOffset) {
+        if (step >= kRowStepOff) {
             s.nBadFromRow = int(top);
             return;
         }

@@ -2002,9 +2002,13 @@ private slots:
                          "31239248777e7d2598e6f6c936488902884c"),
              true},
             // (Not where the lower blocks alone break off, though the row's
-            // first row of pixels steps as much beside them.)
+            // first row of pixels steps nearly as much beside them; nor
+            // where they break off a little, the rows off beginning part-way
+            // down the row.)
             {"32 zero bytes part-way across a row, its lower blocks alone off, 4:2:0", made + "canon-2x2-opt.jpg",
              Zeros(1340, 32), true},
+            {"32 zero bytes part-way across a row, the rows off from part-way down it, 4:2:0",
+             made + "canon-2x2-opt.jpg", Zeros(1476, 32), true},
             // (Where the codes showed the damage at the second row's start,
             // the top row, which has no row above to measure it by, is as it
             // was: its last units show little of the damage over its width.)
