@@ -1955,6 +1955,10 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
             s.nBadFromRow = int(top + 8);
             return;
         }
+        if (first >= 0 && first < kShownNothing && lower < kShownNothing) {
+            s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
+            return;
+        }
         // (Half a row of units is more than a tenth of such a photo: the
         // middle is wrong wherever the rows off begin at the row's first
         // row of pixels or at the next row's. The first row of pixels
@@ -1962,15 +1966,12 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
         // them side by side, tells which: it steps from the row above by
         // kRowStepOff more than the boundaries of rows of blocks above it
         // do, or by less than kRowStepAsWas more. Not before the
-        // lower blocks that alone break off: the upper rows step by as much
-        // beside them.)
+        // lower blocks that alone break off, the upper rows stepping nearly
+        // as much beside them, nor where neither shows anything: a busy
+        // row steps as much as it was.)
         const double step = RowMeanStepExcess(image, int(top));
         if (step >= kRowStepOff) {
             s.nBadFromRow = int(top);
-            return;
-        }
-        if (first >= 0 && first < kShownNothing && lower < kShownNothing) {
-            s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
             return;
         }
         // (Where nothing measures the row above the one the codes showed

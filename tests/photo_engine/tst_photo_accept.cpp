@@ -2009,6 +2009,11 @@ private slots:
              Zeros(1340, 32), true},
             {"32 zero bytes part-way across a row, the rows off from part-way down it, 4:2:0",
              made + "canon-2x2-opt.jpg", Zeros(1476, 32), true},
+            // (Nor where neither the row's first row of pixels nor its lower
+            // blocks break off from the row above by anything: the photo's
+            // own busy row steps as much, the rows off begin at the next.)
+            {"32 zero bytes part-way across a row, the row showing nothing, 4:4:0", made + "canon-1x2.jpg",
+             Zeros(2737, 32), true},
             // (Where the codes showed the damage at the second row's start,
             // the top row, which has no row above to measure it by, is as it
             // was: its last units show little of the damage over its width.)
