@@ -1982,9 +1982,10 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
             s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
             return;
         }
-        // (One that steps by less than kRowStepAsWas more is as it was:
-        // the lower part is from the next row.)
-        if (step >= 0 && step < kRowStepAsWas) {
+        // (One that steps by less than kRowStepAsWas more is as it was,
+        // where its lower blocks show nothing either: the lower part is
+        // from the next row.)
+        if (step >= 0 && step < kRowStepAsWas && lower < kShownNothing) {
             s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
             return;
         }

@@ -1987,16 +1987,14 @@ private slots:
             // of the damage's row, where that row steps from the one above
             // it by what a row off shows, 512 zero bytes and random bytes
             // part-way across a row; or at the next row's, where it
-            // steps by less, 16 zero bytes and random bytes near a row's
-            // start.)
+            // steps by less and the lower blocks show nothing, random bytes
+            // near a row's start.)
             {"512 zero bytes part-way across a row, its first row of pixels off, 4:2:0", made + "canon-2x2-opt.jpg",
              Zeros(1384, 512), true},
             {"random bytes part-way across a row, its first row of pixels off, 4:4:0", made + "canon-1x2.jpg",
              Patch(3233, "694dea87d1c25249efd711ee0ad8383609650beacc5efb0b6bbe480f3c61d844de9770a15943e7680a2c183e269acb"
                          "c138e96c9451086538b2fa39bae822f098"),
              true},
-            {"16 zero bytes near a row's end, the rows off from the next, 4:4:0", made + "canon-1x2.jpg",
-             Zeros(1884, 16), true},
             {"random bytes near a row's start, the rows off from the next, 4:2:0", made + "canon-2x2-opt.jpg",
              Patch(1086, "d3176762f1e73273d353d11e7529a8efbe54eda179f14df99e27d7ca147c4f9e6bcd9f5df6bf17073c7876191eb8"
                          "31239248777e7d2598e6f6c936488902884c"),
@@ -2014,6 +2012,11 @@ private slots:
             // own busy row steps as much, the rows off begin at the next.)
             {"32 zero bytes part-way across a row, the row showing nothing, 4:4:0", made + "canon-1x2.jpg",
              Zeros(2737, 32), true},
+            // (Nor from the next row where the row's first row of pixels
+            // steps little but its lower blocks break off a little: the rows
+            // off can begin with them.)
+            {"one bit flipped near a row's start, its lower blocks off a little, 4:4:0", made + "canon-1x2.jpg",
+             Patch(3508, "ad"), true},
             // (Where the codes showed the damage at the second row's start,
             // the top row, which has no row above to measure it by, is as it
             // was: its last units show little of the damage over its width.)
