@@ -1978,14 +1978,14 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
         // the damage in, the top row having no row above it, the damage
         // that ends it lies in its last units, which show little of it over
         // the row's width: the lower part is from the row the codes showed.)
-        if (above && first < 0 && lower < 0) {
+        if (above && first < 0 && lower < 0 && top + rows < height) {
             s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
             return;
         }
         // (One that steps by less than kRowStepAsWas more is as it was,
         // where its lower blocks show nothing either: the lower part is
-        // from the next row.)
-        if (step >= 0 && step < kRowStepAsWas && lower < kShownNothing) {
+        // from the next row. Not in the last row, which has none below.)
+        if (step >= 0 && step < kRowStepAsWas && lower < kShownNothing && top + rows < height) {
             s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
             return;
         }

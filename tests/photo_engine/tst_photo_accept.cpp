@@ -2017,6 +2017,9 @@ private slots:
             // off can begin with them.)
             {"one bit flipped near a row's start, its lower blocks off a little, 4:4:0", made + "canon-1x2.jpg",
              Patch(3508, "ad"), true},
+            // (Nor in the last row of MCUs, which has no row below.)
+            {"32 zero bytes in the last row of MCUs, its rows off, 4:4:0", made + "canon-1x2.jpg", Zeros(3725, 32),
+             true},
             // (Where the codes showed the damage at the second row's start,
             // the top row, which has no row above to measure it by, is as it
             // was: its last units show little of the damage over its width.)
