@@ -1973,6 +1973,39 @@ double TopRowColumnStepLevels(const QImage& image, int64_t wide, int unitWidth, 
     return std::max(0.0, top - MedianOf(means));
 }
 
+// How far the first row of pixels of a row of units steps from the row
+// above it, beyond the boundaries of rows of blocks above (RowMeanStepExcess),
+// under which it is as it was, and from which it is off: in the photos
+// tried rows as they were read up to 5.9, rows off from the row's first row
+// of pixels 10.3 and more, and rows off only from part-way down the row
+// (its lower blocks) 6.8 to 9.6.
+constexpr double kRowStepAsWas = 6;
+constexpr double kRowStepOff = 10;
+
+// How far pixel row Y steps from the row above it, in levels of 255: the
+// mean over the whole width and the channels of the difference between the
+// two, less the median of the same across the boundaries of rows of blocks
+// (every eighth row) above Y, where the photo's own blocks step. -1 where
+// there is no such boundary above Y.
+double RowMeanStepExcess(const QImage& image, int y)
+{
+    const int w = image.width();
+    if (y < 9 || y >= image.height() || w <= 0 || image.format() != QImage::Format_RGB888)
+        return -1;
+    auto step = [&](int yb) {
+        const uchar* a = image.constScanLine(yb - 1);
+        const uchar* b = image.constScanLine(yb);
+        double sum = 0;
+        for (int i = 0; i < 3 * w; ++i)
+            sum += std::abs(int(b[i]) - a[i]);
+        return sum / (3.0 * w);
+    };
+    std::vector<double> above;
+    for (int yb = 8; yb < y; yb += 8)
+        above.push_back(step(yb));
+    return step(y) - MedianOf(above);
+}
+
 // The pixel row from which the lower part behind damage that begins part-way
 // across a row of units is named lost (S's nBadFromRow, HEIGHT rows to the
 // picture). A row of pixels is off as far as its mean over the whole width
@@ -2065,6 +2098,36 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
             return;
         }
         if (first >= 0 && first < kShownNothing && lower < kShownNothing) {
+            s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
+            return;
+        }
+        // (Half a row of units is more than a tenth of such a photo: the
+        // middle is wrong wherever the rows off begin at the row's first
+        // row of pixels or at the next row's. The first row of pixels
+        // against the one above it over the whole width, as a viewer sets
+        // them side by side, tells which: it steps from the row above by
+        // kRowStepOff more than the boundaries of rows of blocks above it
+        // do, or by less than kRowStepAsWas more. Not before the
+        // lower blocks that alone break off, the upper rows stepping nearly
+        // as much beside them, nor where neither shows anything: a busy
+        // row steps as much as it was.)
+        const double step = RowMeanStepExcess(image, int(top));
+        if (step >= kRowStepOff) {
+            s.nBadFromRow = int(top);
+            return;
+        }
+        // (Where nothing measures the row above the one the codes showed
+        // the damage in, the top row having no row above it, the damage
+        // that ends it lies in its last units, which show little of it over
+        // the row's width: the lower part is from the row the codes showed.)
+        if (above && first < 0 && lower < 0 && top + rows < height) {
+            s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
+            return;
+        }
+        // (One that steps by less than kRowStepAsWas more is as it was,
+        // where its lower blocks show nothing either: the lower part is
+        // from the next row. Not in the last row, which has none below.)
+        if (step >= 0 && step < kRowStepAsWas && lower < kShownNothing && top + rows < height) {
             s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
             return;
         }
@@ -2246,6 +2309,24 @@ int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int uni
         return n;
     }
     return -1;
+}
+
+// The most offset (PixelOffsetLevels) of the places within kNearbyPlaces
+// units of unit AT, from FIRST to LAST (WIDE to a row, UNITWIDTH x
+// UNITHEIGHT pixels), whose units on both sides measure
+// (PixelOffsetLevelsOnBothSides): what the boundaries near AT read where
+// AT's own sides are too few columns to tell an offset from an edge. -1
+// where none of them measures so.
+constexpr int64_t kNearbyPlaces = 4;
+
+double NearbyMeasuredOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at,
+                                  int64_t first, int64_t last)
+{
+    double most = -1;
+    for (int64_t n = std::max(first, at - kNearbyPlaces); n <= std::min(last, at + kNearbyPlaces); ++n)
+        if (PixelOffsetLevelsOnBothSides(image, wide, unitWidth, unitHeight, n) >= 0)
+            most = std::max(most, PixelOffsetLevels(image, wide, unitWidth, unitHeight, n, n));
+    return most;
 }
 
 // The first unit of the rows of units that damage shown at unit AT (WIDE to
@@ -3107,8 +3188,25 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // straight edges along a boundary of rows of units measure many
             // times what shows there.)
             const double alike = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, from);
+            // (In a photo a few rows of units high, a place near a row's end
+            // or start has too few columns of units on one side to tell an
+            // offset from the photo's own edge along the boundary. Where it
+            // lies rows above the row the codes fell back into step in, and
+            // the places a few columns along, whose both sides measure,
+            // read less than half its offset, the offset is the photo's own
+            // edge near the row's end: DC values offset by damage read
+            // alike along the boundary. Not in the row the codes fell back
+            // into step in: their offset begins there or a few units before.)
+            const double nearby =
+                alike < 0 && most >= kSearchedOffset && from / wide < s.llInStepFirst / wide
+                        && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
+                    ? NearbyMeasuredOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from,
+                                                 std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide),
+                                                 s.llInStepLast)
+                    : -1;
+            const bool rowEndEdge = nearby >= 0 && 2 * nearby < most;
             const bool seenAlike = levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset;
-            const bool edge = alike >= 0 && alike < kSeenOffset;
+            const bool edge = (alike >= 0 && alike < kSeenOffset) || rowEndEdge;
             const bool narrowClose = levels < 0 && most >= 0 && most < kSureOffset;
             if ((most >= kSearchedOffset && !edge) || seenAlike || narrowClose)
                 levels = most;

@@ -1056,7 +1056,7 @@ private slots:
         }
         // A photo four rows of MCUs high (100x68) made again with MCUs 16
         // rows high: 4:2:0 optimized and 4:4:0; and one fifteen rows high
-        // (425x120) in 4:2:2.
+        // (425x120) in 4:2:2 and in 4:1:1 optimized.
         const struct {
             const char* photo;
             const char* name;
@@ -1066,6 +1066,7 @@ private slots:
             {"Canon_40D.jpg", "canon-1x2.jpg", {"-quality", "90", "-sample", "1x2"}},
             {"Canon_40D.jpg", "canon-2x2-restart.jpg", {"-quality", "88", "-sample", "2x2", "-restart", "1"}},
             {"invalid-image01088.jpg", "01088-2x1.jpg", {"-quality", "85", "-sample", "2x1"}},
+            {"invalid-image01088.jpg", "01088-4x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "4x1"}},
             {"exiforg-sanyo-vpcg250.jpg", "sanyo-1x2.jpg", {"-quality", "90", "-sample", "1x2"}},
         };
         for (const auto& [photo, name, args] : smallEncodes) {
@@ -2030,6 +2031,51 @@ private slots:
             {"random bytes part-way across a row of MCUs 16 rows high, 4:2:0", made + "canon-2x2-opt.jpg",
              Patch(1618, "399f700816a4511cdd4114316c977e28"), true},
             {"one bit flipped near a row's end, its rows off, 4:4:0", made + "canon-1x2.jpg", Patch(2685, "33"), true},
+            // (In a photo four rows of MCUs 16 rows high, half a row of MCUs
+            // is 12 % of it: the rows off begin at the first row of pixels
+            // of the damage's row, where that row steps from the one above
+            // it by what a row off shows, 512 zero bytes and random bytes
+            // part-way across a row; or at the next row's, where it
+            // steps by less and the lower blocks show nothing, random bytes
+            // near a row's start.)
+            {"512 zero bytes part-way across a row, its first row of pixels off, 4:2:0", made + "canon-2x2-opt.jpg",
+             Zeros(1384, 512), true},
+            {"random bytes part-way across a row, its first row of pixels off, 4:4:0", made + "canon-1x2.jpg",
+             Patch(3233, "694dea87d1c25249efd711ee0ad8383609650beacc5efb0b6bbe480f3c61d844de9770a15943e7680a2c183e269acb"
+                         "c138e96c9451086538b2fa39bae822f098"),
+             true},
+            {"random bytes near a row's start, the rows off from the next, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(1086, "d3176762f1e73273d353d11e7529a8efbe54eda179f14df99e27d7ca147c4f9e6bcd9f5df6bf17073c7876191eb8"
+                         "31239248777e7d2598e6f6c936488902884c"),
+             true},
+            // (Not where the lower blocks alone break off, though the row's
+            // first row of pixels steps nearly as much beside them; nor
+            // where they break off a little, the rows off beginning part-way
+            // down the row.)
+            {"32 zero bytes part-way across a row, its lower blocks alone off, 4:2:0", made + "canon-2x2-opt.jpg",
+             Zeros(1340, 32), true},
+            {"32 zero bytes part-way across a row, the rows off from part-way down it, 4:2:0",
+             made + "canon-2x2-opt.jpg", Zeros(1476, 32), true},
+            // (Nor where neither the row's first row of pixels nor its lower
+            // blocks break off from the row above by anything: the photo's
+            // own busy row steps as much, the rows off begin at the next.)
+            {"32 zero bytes part-way across a row, the row showing nothing, 4:4:0", made + "canon-1x2.jpg",
+             Zeros(2737, 32), true},
+            // (Nor from the next row where the row's first row of pixels
+            // steps little but its lower blocks break off a little: the rows
+            // off can begin with them.)
+            {"one bit flipped near a row's start, its lower blocks off a little, 4:4:0", made + "canon-1x2.jpg",
+             Patch(3508, "ad"), true},
+            // (Nor in the last row of MCUs, which has no row below.)
+            {"32 zero bytes in the last row of MCUs, its rows off, 4:4:0", made + "canon-1x2.jpg", Zeros(3725, 32),
+             true},
+            // (Where the codes showed the damage at the second row's start,
+            // the top row, which has no row above to measure it by, is as it
+            // was: its last units show little of the damage over its width.)
+            {"one random byte at the second row's start, the top row whole, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(702, "f9"), true},
+            {"random bytes at the second row's start, the top row whole, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(737, "7c22117fa772b0a21bd11390425ed072ce0b798fdcdf91c64010b937d40fe277"), true},
             // (Zeros over a restart marker and the start of the interval
             // behind it, the marker put back where the interval ahead of it
             // ended: that interval decoded from the zeros by chance.)
@@ -2098,6 +2144,18 @@ private slots:
             // near a row's start, a smooth row above the rows off.)
             {"random bytes near a row's start below a smooth row, 66 rows", jpeg + "Nikon_D70.jpg",
              Patch(13222, "fea94b36ad041b76708f6bca03e487a4")},
+            // (Nor, in a photo a few rows of MCUs high, is a place near a
+            // row's end, too few columns from it to tell an offset from an
+            // edge, the damage's start where the places a few columns along
+            // read less than half its offset: the graphic's own edge near
+            // the row's end, rows above the damage. 4:1:1, MCUs 32 columns
+            // wide; the rows off begin where the codes fell back into step.)
+            {"one bit flipped below a graphic's edges near a row's end, 4:1:1, 120 rows", made + "01088-4x1-opt.jpg",
+             Patch(6073, "b2"), true},
+            {"random bytes below a graphic's edges near a row's end, 4:1:1, 120 rows", made + "01088-4x1-opt.jpg",
+             Patch(6136, "ef458b432e6f8b119e24b1fcf7644288532bdeb3b3ceaa39a353ba87c109ffba"), true},
+            {"random bytes rows below a graphic's edges near a row's end, 4:1:1, 120 rows",
+             made + "01088-4x1-opt.jpg", Patch(10562, "37c871de59ff9e40b56b6e64c0803a73"), true},
             // Zeros over a refinement of the DC values, stuffed bytes among
             // them: the bits left behind its last block (a decoder warns of
             // them) go.
