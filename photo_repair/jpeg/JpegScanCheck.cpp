@@ -2078,7 +2078,7 @@ bool DropUndecodableScans(const QString& strPath)
         const int above = d->nRestart > 0 ? 0 : int(kOutOfStepRows) * d->nRowHeight;
         int row = d->nBadFromRow < 0 || (!own && d->nBadFromRow == 0) ? -1 : std::max(0, d->nBadFromRow - above);
         for (int64_t p = d->llFrom, run = 0; p < d->llTo && p < bytes.size() && !d->rowStarts.empty(); ++p) {
-            run = bytes[int(p)] == 0 ? run + 1 : 0;
+            run = bytes.at(int(p)) == 0 ? run + 1 : 0;
             if (run < 16)
                 continue;
             const auto at = std::upper_bound(d->rowStarts.begin(), d->rowStarts.end(), p - run + 1);
