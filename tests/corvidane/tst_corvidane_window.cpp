@@ -1619,6 +1619,10 @@ void TestCorvidaneWindow::textsInEveryLanguage()
          {"Repaired, but about %1 pictures were lost in wiped stretches from %2 s on (the time they took is estimated)",
           "Repaired, but its sound plays %1 s early against its pictures from %2 s on",
           "Repaired, but its sound plays %1 s late against its pictures from %2 s on"}},
+        {QStringLiteral("Repaired, but the end of its sound lay in wiped bytes (zeros) from 3.60 s for about 0.13 s: "
+                        "it plays as silence there, and the sound after it at a time estimated from its pictures"),
+         {"Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence "
+          "there, and the sound after it at a time estimated from its pictures"}},
         {QStringLiteral("Repaired, but from 5.23 s on the time of each picture is estimated (its pictures come at a "
                         "varying rate)"),
          {"Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)"}},

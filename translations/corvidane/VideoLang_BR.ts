@@ -432,6 +432,10 @@
         <translation>Reparado, mas seu som estava em bytes apagados (zeros) a partir de %1 s por %2 s: ali ele é reproduzido como silêncio</translation>
     </message>
     <message>
+        <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
+        <translation>Reparado, mas o fim do seu som estava em bytes apagados (zeros) a partir de %1 s por cerca de %2 s: ali ele é reproduzido como silêncio, e o som depois dele num momento estimado a partir das suas imagens</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>seu som PCM não combina com a faixa de som do vídeo de exemplo (%1: outras faixas de som ou canais)</translation>
     </message>

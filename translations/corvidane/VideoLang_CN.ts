@@ -432,6 +432,10 @@
         <translation>已修复，但其声音从 %1 秒起有 %2 秒位于被擦除的字节（零）中：该处播放为静音</translation>
     </message>
     <message>
+        <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
+        <translation>已修复，但其声音的结尾从 %1 秒起约 %2 秒位于被擦除的字节（零）中：该处播放为静音，之后的声音按其画面估计的时间播放</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>其 PCM 声音与示例视频的音轨不符（%1：音轨或声道不同）</translation>
     </message>

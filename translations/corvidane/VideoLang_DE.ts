@@ -432,6 +432,10 @@
         <translation>Repariert, aber sein Ton lag ab %1 s für %2 s in gelöschten Bytes (Nullen): dort wird er als Stille abgespielt</translation>
     </message>
     <message>
+        <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
+        <translation>Repariert, aber das Ende seines Tons lag ab %1 s für etwa %2 s in gelöschten Bytes (Nullen): dort wird er als Stille abgespielt, und der Ton danach zu einer aus seinen Bildern geschätzten Zeit</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>sein PCM-Ton passt nicht zur Tonspur des Beispielvideos (%1: andere Tonspuren oder Kanäle)</translation>
     </message>

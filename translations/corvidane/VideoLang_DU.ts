@@ -432,6 +432,10 @@
         <translation>Gerepareerd, maar het geluid lag vanaf %1 s gedurende %2 s in gewiste bytes (nullen): daar speelt het als stilte</translation>
     </message>
     <message>
+        <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
+        <translation>Gerepareerd, maar het einde van het geluid lag vanaf %1 s gedurende ongeveer %2 s in gewiste bytes (nullen): daar speelt het als stilte, en het geluid daarna op een tijd geschat uit de beelden</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>het PCM-geluid past niet bij het geluidsspoor van de voorbeeldvideo (%1: andere geluidssporen of kanalen)</translation>
     </message>

@@ -432,6 +432,10 @@
         <translation>Reparado, pero su sonido estaba en bytes borrados (ceros) desde %1 s durante %2 s: ahí se reproduce como silencio</translation>
     </message>
     <message>
+        <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
+        <translation>Reparado, pero el final de su sonido estaba en bytes borrados (ceros) desde %1 s durante unos %2 s: ahí se reproduce como silencio, y el sonido posterior en un momento estimado a partir de sus imágenes</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>su sonido PCM no encaja con la pista de sonido del vídeo de muestra (%1: otras pistas de sonido o canales)</translation>
     </message>

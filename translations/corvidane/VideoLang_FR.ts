@@ -432,6 +432,10 @@
         <translation>Réparé, mais son son se trouvait dans des octets effacés (zéros) à partir de %1 s pendant %2 s : il y est joué comme du silence</translation>
     </message>
     <message>
+        <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
+        <translation>Réparé, mais la fin de son son se trouvait dans des octets effacés (zéros) à partir de %1 s pendant environ %2 s : il y est joué comme du silence, et le son qui suit à un moment estimé d'après ses images</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>son son PCM ne correspond pas à la piste son de la vidéo d'exemple (%1 : autres pistes son ou canaux)</translation>
     </message>

@@ -432,6 +432,10 @@
         <translation>मरम्मत हुई, पर इसकी ध्वनि %1 s से %2 s के लिए मिटाए गए बाइट (शून्य) में थी: वहाँ वह मौन के रूप में चलती है</translation>
     </message>
     <message>
+        <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
+        <translation>मरम्मत हुई, पर इसकी ध्वनि का अंत %1 s से लगभग %2 s के लिए मिटाए गए बाइट (शून्य) में था: वहाँ वह मौन के रूप में चलती है, और उसके बाद की ध्वनि इसके चित्रों से अनुमानित समय पर</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>इसकी PCM ध्वनि नमूना वीडियो के ध्वनि ट्रैक से मेल नहीं खाती (%1: अलग ध्वनि ट्रैक या चैनल)</translation>
     </message>

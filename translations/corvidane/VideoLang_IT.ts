@@ -432,6 +432,10 @@
         <translation>Riparato, ma il suo suono si trovava in byte cancellati (zeri) da %1 s per %2 s: lì viene riprodotto come silenzio</translation>
     </message>
     <message>
+        <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
+        <translation>Riparato, ma la fine del suo suono si trovava in byte cancellati (zeri) da %1 s per circa %2 s: lì viene riprodotto come silenzio, e il suono successivo a un momento stimato dalle sue immagini</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>il suo audio PCM non corrisponde alla traccia audio del video di esempio (%1: altre tracce audio o canali)</translation>
     </message>

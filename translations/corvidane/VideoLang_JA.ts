@@ -432,6 +432,10 @@
         <translation>修復されましたが、音声は %1 秒から %2 秒間、消去されたバイト（ゼロ）の中にありました：その部分は無音として再生されます</translation>
     </message>
     <message>
+        <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
+        <translation>修復されましたが、音声の終わりは %1 秒から約 %2 秒間、消去されたバイト（ゼロ）の中にありました：その部分は無音として再生され、その後の音声は映像から推定した時刻に再生されます</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>PCM 音声がサンプル ビデオの音声トラックと合いません (%1: 音声トラックまたはチャンネルが異なります)</translation>
     </message>

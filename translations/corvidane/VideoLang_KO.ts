@@ -432,6 +432,10 @@
         <translation>복구되었지만 소리가 %1초부터 %2초 동안 지워진 바이트(0)에 있었습니다: 그 부분은 무음으로 재생됩니다</translation>
     </message>
     <message>
+        <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
+        <translation>복구되었지만 소리의 끝부분이 %1초부터 약 %2초 동안 지워진 바이트(0)에 있었습니다: 그 부분은 무음으로 재생되고, 그 뒤의 소리는 영상으로 추정한 시간에 재생됩니다</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>PCM 소리가 샘플 비디오의 오디오 트랙과 맞지 않습니다(%1: 다른 오디오 트랙 또는 채널)</translation>
     </message>
