@@ -1163,15 +1163,18 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             videoStart = lead + frameTime(uint64_t(std::max<int64_t>(0, pictures)));
         } else {
             videoStart = std::max<int64_t>(lead, int64_t(before * 1000000ull / r.sampleRate));
-            // (A muxer that stores each piece of sound among the pictures by
+            // (A muxer that stores each piece of PCM among the pictures by
             // its time stores it by the pictures' decode times: the sound
-            // before an H.264 key picture ends where that picture is
-            // decoded, which is the sample's decode delay before it is
-            // shown. Its group is closed: no picture after it is shown
-            // before it.)
-            if (r.video == VideoKind::H264 && r.firstPictureDecodedAhead > 0
-                && SoundAmongPicturesOneByOne(video, s, firstKey))
-                videoStart += frameTime(r.firstPictureDecodedAhead);
+            // before an H.264 key picture ends inside the picture's time
+            // at which that picture is decoded, which is the sample's
+            // decode delay before it is shown. Its group is closed: no
+            // picture after it is shown before it.)
+            if (pcm && r.video == VideoKind::H264 && r.firstPictureDecodedAhead > 0 && rate.num > 0
+                && SoundAmongPicturesOneByOne(video, s, firstKey)) {
+                const uint64_t decoded = std::min<uint64_t>(before, uint64_t(1) << 40) * rate.num
+                                         / (uint64_t(r.sampleRate) * rate.den);
+                videoStart = lead + frameTime(decoded + r.firstPictureDecodedAhead);
+            }
         }
     }
     std::vector<Block>& blocks = plan->blocks;
