@@ -669,6 +669,8 @@ private slots:
     void soundsLastFrameCutIsNamed();
     void soundStartInACutFirstRun_data();
     void soundStartInACutFirstRun();
+    void zeroedHeadBesideInterleavedPcm_data();
+    void zeroedHeadBesideInterleavedPcm();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -4691,6 +4693,90 @@ void TestVideoMp4Rebuild::soundStartInACutFirstRun()
                      && QString::fromUtf8(r.err).trimmed() == QStringLiteral("not fully repaired: ") + said,
                  r.err.constData());
     }
+}
+
+void TestVideoMp4Rebuild::zeroedHeadBesideInterleavedPcm_data()
+{
+    QTest::addColumn<QString>("original");
+    // H.264 with B pictures beside 16-bit PCM, as ffmpeg interleaves them
+    // (each piece of sound stored by the pictures' decode times).
+    QTest::newRow("12.5 pictures a second, movie box at the end") << "avc-b12s16.mov";
+    QTest::newRow("29.83 pictures a second, movie box at the end") << "avc-s16.mov";
+    QTest::newRow("29.83 pictures a second, movie box ahead") << "avc-s16fast2.mov";
+}
+
+// Zeros from the file's first byte to half way into its first picture, the
+// movie box gone with them or removed: the pictures up to the next key
+// picture are lost, and the first one kept is shown at its own time
+// against the sound kept (the sound stored before it ends where it is
+// decoded, B pictures' decode delay before it is shown), its count of
+// pictures lost the one the status names.
+void TestVideoMp4Rebuild::zeroedHeadBesideInterleavedPcm()
+{
+    QFETCH(QString, original);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString orig = info.filePath();
+    const QString sample = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.mov");
+    QVERIFY(QFileInfo::exists(orig) && QFileInfo::exists(sample));
+    QByteArray data = ReadAll(orig);
+    qint64 moovAt = -1, moovSize = 0;
+    for (qint64 p = 0; p + 8 <= data.size();) {
+        const qint64 size = videotest::Be32(data, int(p));
+        if (size < 8)
+            break;
+        if (data.mid(int(p) + 4, 4) == "moov")
+            moovAt = p, moovSize = size;
+        p += size;
+    }
+    const QList<QPair<qint64, qint64>> pictures = Packets(orig, "v");
+    QVERIFY(moovAt >= 0 && !pictures.isEmpty());
+    const qint64 zeros = pictures.first().first + pictures.first().second / 2;
+    data.replace(0, int(zeros), QByteArray(int(zeros), '\0'));
+    if (moovAt > zeros)
+        data.remove(int(moovAt), int(moovSize));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString damaged = dir.filePath(QStringLiteral("damaged.mov"));
+    QVERIFY(WriteAll(damaged, data));
+
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 1 && r.partial, r.err.constData());
+    const QRegularExpressionMatch named =
+        QRegularExpression(QStringLiteral("about (\\d+) pictures were lost in wiped stretches from 0.00 s on"))
+            .match(QString::fromUtf8(r.err));
+    QVERIFY2(named.hasMatch(), r.err.constData());
+
+    const QList<StreamFrames> want = FramesOf(orig, "v"), got = FramesOf(r.output, "v");
+    const QList<StreamFrames> wantSound = FramesOf(orig, "a"), gotSound = FramesOf(r.output, "a");
+    QVERIFY(!want.isEmpty() && !got.isEmpty() && !wantSound.isEmpty() && !gotSound.isEmpty());
+    QVERIFY(!got[0].hashes.isEmpty() && !gotSound[0].times.isEmpty() && !wantSound[0].times.isEmpty());
+    const int first = want[0].hashes.indexOf(got[0].hashes.first());
+    QVERIFY2(first > 0, "the first picture kept is not one of the original's after its first");
+    QCOMPARE(named.captured(1).toInt(), first);
+
+    // Where the first bytes of the sound kept play in the original.
+    const auto pcm = [&](const QString& file) {
+        const QString raw = dir.filePath(QStringLiteral("sound.raw"));
+        Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                       QStringLiteral("-y"), QStringLiteral("-i"), file, QStringLiteral("-map"),
+                                       QStringLiteral("0:a:0"), QStringLiteral("-c"), QStringLiteral("copy"),
+                                       QStringLiteral("-f"), QStringLiteral("data"), raw});
+        return ReadAll(raw);
+    };
+    const QByteArray wasSound = pcm(orig), kept = pcm(r.output);
+    QVERIFY(kept.size() >= 4096);
+    const int at = wasSound.indexOf(kept.left(4096));
+    QVERIFY2(at >= 0 && wasSound.indexOf(kept.left(4096), at + 1) < 0, "the sound kept is not the original's");
+    const double perSecond = Probed(orig, QStringLiteral("a"), QStringLiteral("sample_rate")).toDouble()
+                             * Probed(orig, QStringLiteral("a"), QStringLiteral("channels")).toDouble() * 2;
+    QVERIFY(perSecond > 0);
+    const double frame = (want[0].times.last() - want[0].times.first()) / (want[0].hashes.size() - 1);
+    const double was = want[0].times[first] - (wantSound[0].times.first() + at / perSecond);
+    const double now = got[0].times.first() - gotSound[0].times.first();
+    QVERIFY2(std::abs(now - was) < frame / 2,
+             qPrintable(QStringLiteral("the first picture kept %1 s after the sound kept, in the original %2 s")
+                            .arg(now)
+                            .arg(was)));
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -1100,6 +1100,9 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
         const bool pcmSound = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
         if (haveVideo && haveSound && (r.sound == SoundKind::Aac || pcmSound)) {
             const MovieDescription d = DescribeMovie(f, false);
+            if (d.videoSampleDelta > 0)
+                r.firstPictureDecodedAhead = uint32_t(std::min<uint64_t>(
+                    (uint64_t(d.videoFirstOffset) + d.videoSampleDelta / 2) / d.videoSampleDelta, 16));
             const std::vector<SamplePlace> frames = SamplePlaces(f, soundTrack);
             uint64_t bytes = frames.empty() ? 0 : frames.front().size;
             for (size_t i = 1; pcmSound && i < frames.size() && bytes < (4u << 10)

@@ -158,6 +158,11 @@ struct ReferenceProfile {
     // sample's first picture and first bytes.
     QByteArray firstSoundFrame;
     double firstSoundAfterPicture = 0;
+    // How many pictures' time before it is shown the sample decodes its
+    // first picture (its composition offset: the decode delay of B
+    // pictures, which an encoder of the same settings gives every key
+    // picture of a closed group; 0 without B pictures, at most 16).
+    uint32_t firstPictureDecodedAhead = 0;
     std::vector<uint64_t> soundChunkSizes; // PCM: the distinct byte sizes of the sample's sound chunks
     // PCM in several sound tracks (four mono tracks, as broadcast cameras
     // record them), learned when the sample stores one chunk of each track

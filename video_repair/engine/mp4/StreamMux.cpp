@@ -563,6 +563,27 @@ int64_t PicturesLostInWipedHead(const std::vector<Block>& video, const Extracted
     return most->first - found;
 }
 
+// Whether the sound lies among the pictures from video[from] on as a
+// muxer interleaves them by their times: no more than three pictures
+// between two pieces of sound (a camera's chunks hold more), over the
+// first hundred pictures, sound found among them.
+bool SoundAmongPicturesOneByOne(const std::vector<Block>& video, const ExtractedStreams& s, size_t from)
+{
+    size_t j = size_t(std::lower_bound(s.sound.begin(), s.sound.end(), from < video.size() ? video[from].offset : 0,
+                                       [](const FoundPiece& p, uint64_t at) { return p.offset < at; })
+                      - s.sound.begin());
+    uint64_t run = 0, pieces = 0;
+    for (size_t i = from; i < video.size() && i < from + 100; ++i) {
+        bool soundBefore = false;
+        for (; j < s.sound.size() && s.sound[j].offset < video[i].offset; ++j)
+            soundBefore = true, ++pieces;
+        run = soundBefore ? 1 : run + 1;
+        if (run > 3)
+            return false;
+    }
+    return pieces > 0;
+}
+
 // How much later than its pictures the sound found starts, in a recording
 // whose camera stored each chunk of sound before the run of pictures it
 // plays with, beyond the sample's sound edit (which the movie keeps): the
@@ -1154,6 +1175,18 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             videoStart = lead + frameTime(uint64_t(std::max<int64_t>(0, pictures)));
         } else {
             videoStart = std::max<int64_t>(lead, int64_t(before * 1000000ull / r.sampleRate));
+            // (A muxer that stores each piece of PCM among the pictures by
+            // its time stores it by the pictures' decode times: the sound
+            // before an H.264 key picture ends inside the picture's time
+            // at which that picture is decoded, which is the sample's
+            // decode delay before it is shown. Its group is closed: no
+            // picture after it is shown before it.)
+            if (pcm && r.video == VideoKind::H264 && r.firstPictureDecodedAhead > 0 && rate.num > 0
+                && SoundAmongPicturesOneByOne(video, s, firstKey)) {
+                const uint64_t decoded = std::min<uint64_t>(before, uint64_t(1) << 40) * rate.num
+                                         / (uint64_t(r.sampleRate) * rate.den);
+                videoStart = lead + frameTime(decoded + r.firstPictureDecodedAhead);
+            }
         }
     }
     std::vector<Block>& blocks = plan->blocks;
