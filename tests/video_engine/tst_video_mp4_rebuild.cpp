@@ -3910,6 +3910,20 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
                 << QString::fromLatin1(c.fault ? c.fault : "");
 }
 
+// Where the movie box lies among the file's top-level boxes (AT and SIZE
+// left as they are where there is none).
+void FindMovieBox(const QByteArray& d, qint64* at, qint64* size)
+{
+    for (qint64 p = 0; p + 8 <= d.size();) {
+        const qint64 box = videotest::Be32(d, int(p));
+        if (box < 8)
+            break;
+        if (d.mid(int(p) + 4, 4) == "moov")
+            *at = p, *size = box;
+        p += box;
+    }
+}
+
 // Each setting, damaged, rebuilt with a sample of the same settings: either
 // the rebuilt movie holds every track of the original, every surviving
 // picture and sound packet equal to the original's and at its time, no
@@ -3946,14 +3960,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
     // group before), those whose group before survives whole too.
     const QByteArray was = ReadAll(orig), now = ReadAll(damaged);
     qint64 moovAt = -1, moovSize = 0;
-    for (qint64 p = 0; p + 8 <= was.size();) {
-        const qint64 size = videotest::Be32(was, int(p));
-        if (size < 8)
-            break;
-        if (was.mid(int(p) + 4, 4) == "moov")
-            moovAt = p, moovSize = size;
-        p += size;
-    }
+    FindMovieBox(was, &moovAt, &moovSize);
     // (Zeros from the file's first byte: "zerohead" (4 KiB, or "zerohead1k"
     // and "zerohead2k"), and "zhead..." up to a place in the encoder's first
     // sound frame or the first picture.)
@@ -4394,14 +4401,7 @@ bool CutInFirstSound(const QFileInfo& info, int frames, int into, const QString&
 {
     QByteArray d = ReadAll(info.filePath());
     qint64 moovAt = -1, moovSize = 0;
-    for (qint64 p = 0; p + 8 <= d.size();) {
-        const qint64 size = videotest::Be32(d, int(p));
-        if (size < 8)
-            break;
-        if (d.mid(int(p) + 4, 4) == "moov")
-            moovAt = p, moovSize = size;
-        p += size;
-    }
+    FindMovieBox(d, &moovAt, &moovSize);
     if (moovAt <= 0) {
         qWarning("no movie box in %s", qPrintable(info.filePath()));
         return false;
@@ -4588,14 +4588,7 @@ bool CutInFirstRun(const QFileInfo& info, int kept, const QString& damaged)
 {
     QByteArray d = ReadAll(info.filePath());
     qint64 moovAt = -1, moovSize = 0;
-    for (qint64 p = 0; p + 8 <= d.size();) {
-        const qint64 size = videotest::Be32(d, int(p));
-        if (size < 8)
-            break;
-        if (d.mid(int(p) + 4, 4) == "moov")
-            moovAt = p, moovSize = size;
-        p += size;
-    }
+    FindMovieBox(d, &moovAt, &moovSize);
     if (moovAt < 0) {
         qWarning("no movie box in %s", qPrintable(info.filePath()));
         return false;
@@ -4720,14 +4713,7 @@ void TestVideoMp4Rebuild::zeroedHeadBesideInterleavedPcm()
     QVERIFY(QFileInfo::exists(orig) && QFileInfo::exists(sample));
     QByteArray data = ReadAll(orig);
     qint64 moovAt = -1, moovSize = 0;
-    for (qint64 p = 0; p + 8 <= data.size();) {
-        const qint64 size = videotest::Be32(data, int(p));
-        if (size < 8)
-            break;
-        if (data.mid(int(p) + 4, 4) == "moov")
-            moovAt = p, moovSize = size;
-        p += size;
-    }
+    FindMovieBox(data, &moovAt, &moovSize);
     const QList<QPair<qint64, qint64>> pictures = Packets(orig, "v");
     QVERIFY(moovAt >= 0 && !pictures.isEmpty());
     const qint64 zeros = pictures.first().first + pictures.first().second / 2;
