@@ -1589,14 +1589,17 @@ int64_t PixelSeamLostRow(const QImage& image, int64_t wide, int unitWidth, int u
         return sum / (3.0 * unitHeight);
     };
     std::vector<double> others;
-    auto shows = [&](int64_t r, int64_t seam) {
+    // Row R steps at the seam's boundary by LEVEL at least, and by three
+    // times its other boundaries' median step.
+    auto stepsAt = [&](int64_t r, int64_t seam, double level) {
         others.clear();
         for (int64_t b = 1; b < columns; ++b)
             if (b != seam)
                 others.push_back(std::abs(excess(r, b)));
         const double own = excess(r, seam);
-        return own >= kShownSeam && !others.empty() && own >= 3 * MedianOf(others);
+        return own >= level && !others.empty() && own >= 3 * MedianOf(others);
     };
+    auto shows = [&](int64_t r, int64_t seam) { return stepsAt(r, seam, kShownSeam); };
     // The damage lies from the seam's column (less one) of the row above
     // the first to that column of the first, or in the first at the seam
     // (its own noise stepping there). The row where more of those places
@@ -1639,14 +1642,7 @@ int64_t PixelSeamLostRow(const QImage& image, int64_t wide, int unitWidth, int u
     // down a few rows, not down the rest of the picture; the rows above the
     // first that show the seam only faintly are smooth ones, nearly as they
     // were.
-    auto faint = [&](int64_t r, int64_t seam) {
-        others.clear();
-        for (int64_t b = 1; b < columns; ++b)
-            if (b != seam)
-                others.push_back(std::abs(excess(r, b)));
-        const double own = excess(r, seam);
-        return own >= kShownSeam / 2 && !others.empty() && own >= 3 * MedianOf(others);
-    };
+    auto faint = [&](int64_t r, int64_t seam) { return stepsAt(r, seam, kShownSeam / 2); };
     for (const int64_t k : {shift, shift - 1, shift + 1}) {
         const int64_t seam = (k % wide + wide) % wide;
         if (!faded || shift >= 0 || seam < 1 || seam >= columns || rows < 2)
