@@ -3133,6 +3133,25 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
     return wiped;
 }
 
+namespace {
+
+// The longest chunk of sound among the first COUNT pieces found (pieces
+// back to back), or of the sample's own chunks where one is longer.
+uint64_t LongestSoundChunk(const ExtractedStreams& out, size_t count, const ReferenceProfile& r)
+{
+    uint64_t longest = 0, run = 0;
+    for (size_t i = 0; i < count && i < out.sound.size(); ++i) {
+        const bool follows = i > 0 && out.sound[i].offset == out.sound[i - 1].offset + out.sound[i - 1].length;
+        run = (follows ? run : 0) + out.sound[i].length;
+        longest = std::max(longest, run);
+    }
+    for (const uint64_t size : r.soundChunkSizes)
+        longest = std::max(longest, size);
+    return longest;
+}
+
+} // namespace
+
 // The bytes before `rest` that zeros which began inside a camera's last
 // chunk of PCM took of it: from where the sound before them ends (within a
 // sample frame of the zeros, after the last picture) up to the rest, where
@@ -3153,14 +3172,7 @@ uint64_t PcmTakenInsideLastChunk(const ExtractedStreams& out, const ReferencePro
     if (out.sound[first].offset < lastUnit.offset + lastUnit.length || soundEnd > wiped.offset
         || wiped.offset - soundEnd >= frame || rest.offset < soundEnd || (rest.offset - soundEnd) % frame != 0)
         return ~uint64_t(0);
-    uint64_t longest = 0, run = 0;
-    for (size_t i = 0; i < first; ++i) {
-        const bool follows = i > 0 && out.sound[i].offset == out.sound[i - 1].offset + out.sound[i - 1].length;
-        run = (follows ? run : 0) + out.sound[i].length;
-        longest = std::max(longest, run);
-    }
-    for (const uint64_t size : r.soundChunkSizes)
-        longest = std::max(longest, size);
+    const uint64_t longest = LongestSoundChunk(out, first, r);
     const double perPicture = double(PcmBytesPerTime(r)) * r.sampleRate * rate.den / rate.num;
     const uint64_t chunk = rest.offset + rest.length - out.sound[first].offset;
     if (double(chunk) > double(longest) + perPicture)
@@ -3318,15 +3330,7 @@ FoundPiece PcmRestOfLastChunk(WindowedSource& f, const ExtractedStreams& out, co
         || end - from < 16 * frame || end > f.size())
         return {};
     const uint64_t length = (end - from) / frame * frame;
-    // The longest chunk of sound: pieces back to back.
-    uint64_t longest = 0, run = 0;
-    for (size_t i = 0; i < out.sound.size(); ++i) {
-        const bool follows = i > 0 && out.sound[i].offset == out.sound[i - 1].offset + out.sound[i - 1].length;
-        run = (follows ? run : 0) + out.sound[i].length;
-        longest = std::max(longest, run);
-    }
-    for (const uint64_t size : r.soundChunkSizes)
-        longest = std::max(longest, size);
+    const uint64_t longest = LongestSoundChunk(out, out.sound.size(), r);
     if (length > longest || length > (uint64_t(1) << 31))
         return {};
     const ByteView w = f.window(end - length, length);
