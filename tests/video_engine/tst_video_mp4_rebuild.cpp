@@ -3429,13 +3429,15 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
          "Repaired, but the time its sound starts after its pictures (0.32 s) is estimated from how its camera stored"},
         // (The sound not late, cut inside the first run: the sound kept
         // before it, its whole chunk's, outlasts the pictures kept, and
-        // plays with them. Beside a sample of the recording's own later
-        // seconds nothing tells that it did not start later, as it may
-        // have: the start is said estimated. Beside another recording in
-        // the camera's chunks, which show its rule, it is told.)
+        // plays with them. Nothing kept tells that it did not start later,
+        // as it may have: the start is said estimated, beside a sample of
+        // the recording's own later seconds and beside another recording
+        // in the camera's chunks, which show its rule but not where this
+        // recording's sound starts.)
         {"avc-first15.mov", "cutrun", "partial",
          "Repaired, but the time its sound starts after its pictures (0.00 s) is estimated from how its camera stored"},
-        {"avc-cam30first.mp4", "cutrun", "whole", ""},
+        {"avc-cam30first.mp4", "cutrun", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.00 s) is estimated from how its camera stored"},
         // (Beside a sample of the recording's own first seconds, which
         // begins with its first picture and its first sound frame: the
         // sample shows where the sound starts, late or not.)
@@ -4581,10 +4583,13 @@ void TestVideoMp4Rebuild::soundsLastFrameCutIsNamed()
 
 // The original (a fixture of the settings' table) without its movie box
 // (the media data moved up by its size where it came first), cut through
-// the middle of the picture after its first `kept` pictures, all of them
-// stored after the sound kept (a camera's first chunk of sound, then its
-// run of pictures); false (and a failed check) where they are not so.
-bool CutInFirstRun(const QFileInfo& info, int kept, const QString& damaged)
+// the middle of what it stores after its first `kept` pictures (a picture
+// of the run, or the first sound frame after it), all of them stored
+// after the sound kept (a camera's first chunk of sound, then its run of
+// pictures), and without `late` frames of that sound after the encoder's
+// first (as the camera stores a sound that started so many frames later);
+// false (and a failed check) where they are not so.
+bool CutInFirstRun(const QFileInfo& info, int kept, const QString& damaged, int late = 0)
 {
     QByteArray d = ReadAll(info.filePath());
     qint64 moovAt = -1, moovSize = 0;
@@ -4599,24 +4604,30 @@ bool CutInFirstRun(const QFileInfo& info, int kept, const QString& damaged)
     int first = 0;
     while (first < packets.size() && packets[first].type != "video")
         ++first;
-    bool fits = first > 0 && first + kept < packets.size();
-    for (int i = 0; fits && i <= first + kept; ++i)
-        fits = (packets[i].type == "video") == (i >= first);
+    bool fits = first > late + 1 && first + kept < packets.size();
+    for (int i = 0; fits && i < first + kept; ++i)
+        fits = (packets[i].type == "video") == (i >= first)
+               && (i == 0 || i > late + 1 || packets[i].pos == packets[i - 1].pos + packets[i - 1].size);
     if (!fits) {
         qWarning("the first run of pictures is not stored after all the sound before the cut");
         return false;
     }
-    qint64 cut = packets[first + kept].pos + packets[first + kept].size / 2;
+    const auto moved = [&](qint64 at) { return at - (moovAt < at ? moovSize : 0); };
+    qint64 cut = moved(packets[first + kept].pos + packets[first + kept].size / 2);
     d.remove(int(moovAt), int(moovSize));
-    cut -= moovAt < packets[first].pos ? moovSize : 0;
+    const qint64 from = moved(packets[1].pos), to = moved(packets[late + 1].pos);
+    d.remove(int(from), int(to - from));
+    cut -= to - from;
     return WriteAll(damaged, d.left(int(cut)));
 }
 
 void TestVideoMp4Rebuild::soundStartInACutFirstRun_data()
 {
     QTest::addColumn<QString>("original");
-    QTest::addColumn<int>("kept");     // pictures kept of the first run
-    QTest::addColumn<QString>("said"); // empty: Completed
+    QTest::addColumn<int>("late");      // sound frames taken out of the first chunk, after the encoder's first
+    QTest::addColumn<int>("kept");      // pictures kept of the first run
+    QTest::addColumn<QString>("said");  // empty: Completed
+    QTest::addColumn<double>("within"); // how near its time the sound plays (0: not asked, an estimate)
     // A camera that stores each chunk of sound before its run of pictures,
     // its movie box removed and cut inside the first run (after pictures
     // that need none after them): the sound kept, the first chunk's, lasts
@@ -4627,28 +4638,55 @@ void TestVideoMp4Rebuild::soundStartInACutFirstRun_data()
     // said so, whether the sound started 0.5 s late or with them.
     const QString estimated = QStringLiteral("Repaired, but the time its sound starts after its pictures (0.00 s) "
                                              "is estimated from how its camera stored them");
-    QTest::newRow("sound 0.5 s late, beside its own later seconds") << "avc-late05first.mp4" << 4 << estimated;
-    QTest::newRow("sound with the pictures, beside its own later seconds") << "avc-first15.mov" << 6 << estimated;
-    // (Beside another recording of the camera, stored in its chunks, which
-    // show its rule and its start; beside the recording's own first
-    // seconds, which begin with its first picture and its first sound
-    // frame: the start is told, late or not.)
-    QTest::newRow("beside another recording in the camera's chunks") << "avc-cam30first.mp4" << 4 << QString();
-    QTest::newRow("sound 0.5 s late, beside its own first seconds") << "avc-late05own30first.mp4" << 4 << QString();
-    QTest::newRow("beside its own first seconds, 16 kHz") << "avc-own30first16k.mp4" << 4 << QString();
+    QTest::newRow("sound 0.5 s late, beside its own later seconds")
+        << "avc-late05first.mp4" << 0 << 4 << estimated << 0.0;
+    QTest::newRow("sound with the pictures, beside its own later seconds")
+        << "avc-first15.mov" << 0 << 6 << estimated << 0.0;
+    // So too beside another recording of the camera stored in its chunks:
+    // they show the camera's rule, but where that recording's sound
+    // starts, not this one's (here with the pictures; this one's with them
+    // too, or 24 frames, 0.51 s, later: as many of its first chunk's
+    // frames taken out after the encoder's first, as the camera stores a
+    // sound that started so late).
+    QTest::newRow("beside another recording in the camera's chunks")
+        << "avc-cam30first.mp4" << 0 << 4 << estimated << 0.0;
+    QTest::newRow("sound 0.51 s late, beside another recording in the camera's chunks")
+        << "avc-cam30first.mp4" << 24 << 4 << estimated << 0.0;
+    // (Cut right after the whole run, as many pictures as each of the
+    // sample's chunks holds: the sound stored before them tells the start,
+    // late to within a frame and said estimated, as the chunks of a
+    // recording kept further on do, or not late. The cut took the sound
+    // frame after the run, named.)
+    QTest::newRow("sound 0.51 s late, its whole first run kept, beside another recording")
+        << "avc-cam30first.mp4" << 24 << 30
+        << QStringLiteral("Repaired, but the time its sound starts after its pictures (0.51 s) is estimated from how "
+                          "its camera stored them; Repaired, but 1 of its 89 sound frames are lost, from 2.39 s to "
+                          "2.41 s")
+        << 0.022;
+    QTest::newRow("its whole first run kept, beside another recording")
+        << "avc-cam30first.mp4" << 0 << 30
+        << QStringLiteral("Repaired, but 1 of its 113 sound frames are lost, from 2.39 s to 2.41 s") << 0.002;
+    // (Beside the recording's own first seconds, which begin with its
+    // first picture and its first sound frame: the start is told, late or
+    // not.)
+    QTest::newRow("sound 0.5 s late, beside its own first seconds")
+        << "avc-late05own30first.mp4" << 0 << 4 << QString() << 0.002;
+    QTest::newRow("beside its own first seconds, 16 kHz") << "avc-own30first16k.mp4" << 0 << 4 << QString() << 0.002;
 }
 
 void TestVideoMp4Rebuild::soundStartInACutFirstRun()
 {
     QFETCH(QString, original);
+    QFETCH(int, late);
     QFETCH(int, kept);
     QFETCH(QString, said);
+    QFETCH(double, within);
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString sample =
         info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
     QTemporaryDir dir;
     const QString damaged = dir.filePath(QStringLiteral("cut.") + info.suffix());
-    QVERIFY(CutInFirstRun(info, kept, damaged));
+    QVERIFY(CutInFirstRun(info, kept, damaged, late));
     const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
     QVERIFY2(!r.output.isEmpty(), r.err.constData());
 
@@ -4668,24 +4706,27 @@ void TestVideoMp4Rebuild::soundStartInACutFirstRun()
         QVERIFY2(j >= 0 && std::abs(want.times[j] - got.times[i]) < 0.02,
                  qPrintable(QStringLiteral("picture %1 at %2 s").arg(i).arg(got.times[i])));
     }
+    // (The encoder's first, then those after the frames taken out: a late
+    // sound's.)
     const StreamFrames heard = FramesOf(info.filePath(), "a").value(0);
     const StreamFrames sound = FramesOf(r.output, "a").value(0);
     QVERIFY(sound.hashes.size() > kept);
-    QCOMPARE(sound.hashes, heard.hashes.mid(0, sound.hashes.size()));
+    QCOMPARE(sound.hashes.mid(1), heard.hashes.mid(late + 1, sound.hashes.size() - 1));
+    QCOMPARE(sound.hashes.first(), heard.hashes.first());
 
-    // Told: Completed, the sound at the original's time. Untold: the row
-    // says the start is estimated.
-    if (said.isEmpty()) {
+    // Told: Completed, or the row says the start is estimated (the
+    // chunks' whole frames), the sound at the original's time. Untold: the
+    // row says the start is estimated.
+    if (said.isEmpty())
         QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
-        for (int i = 0; i < sound.hashes.size(); ++i)
-            QVERIFY2(std::abs(sound.times[i] - heard.times[i]) < 0.002,
-                     qPrintable(
-                         QStringLiteral("frame %1 at %2 s, not %3 s").arg(i).arg(sound.times[i]).arg(heard.times[i])));
-    } else {
+    else
         QVERIFY2(r.exitCode == 1 && r.partial
                      && QString::fromUtf8(r.err).trimmed() == QStringLiteral("not fully repaired: ") + said,
                  r.err.constData());
-    }
+    for (int i = late > 0 ? 1 : 0; within > 0 && i < sound.hashes.size(); ++i)
+        QVERIFY2(std::abs(sound.times[i] - heard.times[late + i]) < within,
+                 qPrintable(
+                     QStringLiteral("frame %1 at %2 s, not %3 s").arg(i).arg(sound.times[i]).arg(heard.times[late + i])));
 }
 
 void TestVideoMp4Rebuild::zeroedHeadBesideInterleavedPcm_data()

@@ -605,7 +605,7 @@ void LearnTimeline(const ByteView& f, const TrackBoxes& video, const TrackBoxes&
     // are not).
     if (frames.front().offset < pictures.front()) {
         const double picture = double(videoDelta) / double(videoScale), frame = double(soundDelta) / double(soundScale);
-        size_t j = 0, runs = 0;
+        size_t j = 0, runs = 0, fewestPictures = 0, mostPictures = 0;
         bool chunks = true;
         double most = 0, least = 0;
         for (size_t i = 0; i < pictures.size();) {
@@ -621,10 +621,14 @@ void LearnTimeline(const ByteView& f, const TrackBoxes& video, const TrackBoxes&
             least = runs == 0 ? shortOf : std::min(least, shortOf);
             most = runs++ == 0 ? shortOf : std::max(most, shortOf);
             chunks = chunks && e >= i + 4;
+            fewestPictures = runs == 1 ? e - i : std::min(fewestPictures, e - i);
+            mostPictures = std::max(mostPictures, e - i);
             i = e;
         }
         r->soundChunksFirst = runs >= 2 && chunks && most - least <= 1.5 * frame;
         r->chunkSoundShortMost = most;
+        r->chunkPictures =
+            r->soundChunksFirst && fewestPictures == mostPictures ? uint32_t(std::min<size_t>(mostPictures, 1u << 20)) : 0;
     }
     if (lo == none || hi == INT64_MAX || lo >= hi)
         return;

@@ -145,6 +145,9 @@ struct ReferenceProfile {
     // starts as the rebuilt movie starts it).
     bool soundChunksFirst = false;
     double chunkSoundShortMost = 0;
+    // The pictures of each of those runs, where all hold as many (a
+    // camera's chunk of pictures); 0 where they differ.
+    uint32_t chunkPictures = 0;
     // How long after the pictures the sample's sound starts (its empty
     // edit, seconds), which a rebuilt movie keeps.
     double soundStartSeconds = 0;

@@ -606,9 +606,9 @@ bool SoundAmongPicturesOneByOne(const std::vector<Block>& video, const Extracted
 // least as much as that run's pictures kept reach past its sound.
 // *headLost: the head was wiped before the sound found. *untold: such a
 // cut whose sound kept outlasts those pictures (or falls short of them by
-// less than the rule tells), beside a sample that shows no camera's rule:
-// nothing kept tells how long that run lasted, so nor how late its sound
-// started.
+// less than the rule tells): nothing kept tells how long that run lasted,
+// so nor how late its sound started (beside a sample in such chunks too,
+// which shows its camera's rule but not this recording's start).
 uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStreams& s, const ReferenceProfile& r,
                            const FrameRate& rate, size_t firstKey, bool noHoles, bool* headLost, bool* untold)
 {
@@ -673,12 +673,22 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
     // they reach past it. Where that is two frames and more beyond the
     // rule, the sound started late, by at least that much (said estimated).
     // Where they reach past it by less (or it outlasts them), the sound may
-    // have started with them or later: the start is untold.
-    if (runs == 0 && opensWithSound && s.cut && !r.soundChunksFirst) {
+    // have started with them or later: the start is untold. The rule is
+    // the sample's chunks' where it stores such chunks (the most they fall
+    // short, its own start of the sound in it), else its sound's start.
+    // (Where the run kept holds as many pictures as each of the sample's
+    // chunks, it is whole: its sound tells the start, as a whole chunk's
+    // does.)
+    if (runs == 0 && opensWithSound && s.cut) {
+        const double rule = r.soundChunksFirst ? r.chunkSoundShortMost : r.soundStartSeconds;
+        const bool wholeRun = r.soundChunksFirst && r.chunkPictures >= 4 && runPictures == int64_t(r.chunkPictures)
+                              && runFrames >= 4;
         const int64_t late =
             runFrames >= 4 && runPictures >= 4
-                ? std::llround((double(pictures) * picture - double(runFrames) * frame - r.soundStartSeconds) / frame)
+                ? std::llround((double(pictures) * picture - double(runFrames) * frame - rule) / frame)
                 : 0;
+        if (wholeRun)
+            return late >= 1 ? uint32_t(std::min<int64_t>(late, 1 << 20)) : 0;
         if (late >= 2)
             return uint32_t(std::min<int64_t>(late, 1 << 20));
         *untold = runFrames > 0 && runPictures > 0;
