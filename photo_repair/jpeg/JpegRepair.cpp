@@ -2214,6 +2214,73 @@ bool ShiftedFromTop(const QImage& image, int64_t wide, int unitWidth, int unitHe
     return false;
 }
 
+// Where a shift of SHIFT units that the picture shows from its second row
+// of units on (WIDE units to a row, UNITWIDTH x UNITHEIGHT pixels, the units
+// in coding order) began in the top row: the column of the top row from
+// which its units are shifted like the rows below, the damage lying just
+// before it, so that every row is off. Across the boundary below the top
+// row, the second row's first units then go on from the units SHIFT before
+// the ones above them (those above are the photo's own), its last units
+// from the ones straight above (those are shifted as well). A shift that
+// began at the second row's start goes on from the unit SHIFT before over
+// the whole width, and one that began part-way across the second row goes
+// on from the units straight above in its first columns. Per column (not
+// the first, whose unit goes on from the end of the row above), the mean
+// change along the second row's top row of pixels against that along the
+// top row's bottom row, straight above less SHIFT before: above by
+// kShownSeam on average over every one of the first columns (at least
+// one), below by kShownShift in every one of the last (at least one). -1
+// where the boundary does not show it so.
+int64_t TopRowShiftColumn(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t shift)
+{
+    const int w = image.width();
+    if (wide < 4 || unitWidth < 2 || unitHeight < 1 || shift == 0 || image.height() < 2 * unitHeight
+        || image.format() != QImage::Format_RGB888)
+        return -1;
+    // How far the top pixel row of unit N differs from the bottom one of
+    // unit M along the row, per pixel and channel.
+    auto mismatch = [&](int64_t n, int64_t m) {
+        const uchar* top = image.constScanLine(int(n / wide * unitHeight));
+        const uchar* bottom = image.constScanLine(int((m / wide + 1) * unitHeight - 1));
+        const int x0 = int(n % wide * unitWidth), x1 = int(m % wide * unitWidth);
+        const int span = std::min({unitWidth, w - x0, w - x1});
+        double sum = 0;
+        for (int i = 0; i + 1 < span; ++i)
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs((int(top[3 * (x0 + i + 1) + c]) - top[3 * (x0 + i) + c])
+                                - (int(bottom[3 * (x1 + i + 1) + c]) - bottom[3 * (x1 + i) + c]));
+        return sum / (3.0 * (span - 1));
+    };
+    // (The columns whose unit SHIFT before the one above lies in the top
+    // row, each unit with a pixel column on either side.)
+    std::vector<double> score;
+    int64_t first = -1; // the first column scored
+    for (int64_t j = 1; j < wide && j * unitWidth + 1 < w; ++j) {
+        const int64_t n = wide + j, m = j - shift;
+        if (m < 0 || m >= wide || m * unitWidth + 1 >= w) {
+            if (!score.empty())
+                break;
+            continue;
+        }
+        if (first < 0)
+            first = j;
+        score.push_back(mismatch(n, j) - mismatch(n, m));
+    }
+    const size_t columns = score.size();
+    if (columns < 4)
+        return -1;
+    size_t lead = 0;
+    double sum = 0;
+    while (lead < columns && score[lead] > 0)
+        sum += score[lead++];
+    if (lead == 0 || lead == columns || sum < kShownSeam * double(lead))
+        return -1;
+    for (size_t j = lead; j < columns; ++j)
+        if (score[j] > -kShownShift)
+            return -1;
+    return first + int64_t(lead);
+}
+
 // How busy unit N of the picture is (WIDE units to a row, UNITWIDTH x
 // UNITHEIGHT pixels): the mean difference, in levels of 255, between the
 // pixels next to each other inside it, across and down, over the channels.
@@ -3008,6 +3075,23 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             && ShiftedFromTop(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnitsLeftOver,
                               s.nBadFromRow / s.nUnitHeight))
             s.nBadFromRow = 0;
+        // (In a photo a few rows of units high, a shift placed at the
+        // second row's start, whose seam runs down every row from there,
+        // can have begun in the top row, which has no row above to show
+        // it: where the boundary below the top row shows the top row's
+        // last units shifted like the rows below, the damage lies in the
+        // top row, and every row is off (the seam sought down every row,
+        // not only below a top tenth). Not where the shift began in the
+        // top row's last eighth, whose few units show little of it.)
+        if (s.nBadFromRow == s.nUnitHeight && s.nBadToRow >= survey.nHeight && s.llZerosAt < 0
+            && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
+            && ShiftedFromTop(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnitsLeftOver,
+                              survey.nHeight)) {
+            const int64_t column =
+                TopRowShiftColumn(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnitsLeftOver);
+            if (column > 0 && RowLostFrom(column - 1, s.llUnitsWide) == 0)
+                s.nBadFromRow = 0;
+        }
         // (Where neither seam measure placed it, nor a shift from the top
         // row, and the data ran out before its last units, the seam can fade
         // in the smooth rows and lack in the last: the rows from where it

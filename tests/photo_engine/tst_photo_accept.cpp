@@ -1829,6 +1829,17 @@ private slots:
             // first row of MCUs is refused.
             {"one bit flipped in the first row of MCUs, shifted a unit", jpeg + "invalid-image01551.jpg",
              Patch(13364, "df")},
+            // (So too where the shift was found only from the second row of
+            // MCUs on, the first row having none above to show it: its last
+            // units, shifted like the rows below, go on into the second
+            // row's last units straight below them. A bit flipped and
+            // random bytes part-way across the first row, and a zero byte
+            // in its first MCU.)
+            {"one bit flipped part-way across the first row of MCUs, shifted a unit", jpeg + "invalid-image01551.jpg",
+             Patch(13604, "e0")},
+            {"random bytes part-way across the first row of MCUs, shifted a unit", jpeg + "invalid-image01551.jpg",
+             Patch(13584, "f7fbf6a1434d1edbe364bad54b3ec625")},
+            {"a zero byte in the first MCU, shifted a unit", jpeg + "invalid-image01551.jpg", Zeros(13294, 1)},
             {"random bytes in the second row of MCUs, shifted three units", jpeg + "invalid-image01551.jpg",
              Patch(13982, "a58e4954c697b0cf696137eb4799056eca8628385cd3c495eb2dd1e70dd2726fa870381035c73756b30e3acd7e"
                           "8b11296373768b8b6ef3d6f6698c339017872d"),
