@@ -1831,14 +1831,15 @@ void SettleLowerPartRow(const QImage& image, int height, JpegScanSurvey::Scan& s
 double RowMeanStepExcess(const QImage& image, int y);
 
 // How far a row of units whose last few units hold the damage's noise or
-// offset breaks off from the row above (RowEndBreakLevels) in a photo a few
-// rows of units high, where those units alone put its rows of pixels more
-// than 8 levels off over the width: 3.3 to 4.7 in the photos tried. Rows as
-// they were came to 2.9 at most, but for two at 3.6 and 3.7, the photo's
-// own edge along the boundary above them: the first row of pixels of
-// those stepped from the row above by less than the boundaries of rows of
-// blocks above it do, and by kRowStepShowsSome or more over them where
-// the damage lay in the row (5.7 to 6.9; RowMeanStepExcess).
+// offset breaks off from the row above (RowEndBreakLevels) in a photo a row
+// of units is more than a tenth of, where those units alone put its rows of
+// pixels more than 8 levels off over the width: 3.3 to 4.7 in the photos
+// tried. Rows as they were came to 2.9 at most, but for two at 3.6 and
+// 3.7, the photo's own edge along the boundary above them: the first row
+// of pixels of those stepped from the row above by less than the
+// boundaries of rows of blocks above it do, and by kRowStepShowsSome or
+// more over them where the damage lay in the row (5.7 to 6.9;
+// RowMeanStepExcess).
 constexpr double kRowEndShowsSome = 3;
 constexpr double kRowStepShowsSome = 3;
 
@@ -1852,14 +1853,13 @@ constexpr double kRowStepShowsSome = 3;
 // kSureOffset or more is the first off where every row above it down from
 // FROM breaks off by less than kSeenOffset (shows nothing: a smooth row
 // can break off less than the boundaries around, below 0), and, in a
-// photo where a row of units is more than a tenth of the picture, the
-// share a status names a little more than a row of units, by less than
-// kRowEndShowsSome where its
-// first row of pixels steps from the row above by kRowStepShowsSome more
-// than the boundaries above do (the damage's last units in it); else FROM
-// (a row that shows a little, or has no boundary above to measure, may be
-// off: the loss is named from it). LAST is where the codes showed the
-// damage, which lies at or above it.
+// photo a row of units is more than a tenth of (where naming the row below
+// moves the share more than a viewer's doubt), by less than
+// kRowEndShowsSome where its first row of pixels steps from the row above
+// by kRowStepShowsSome more than the boundaries above do (the damage's last
+// units in it); else FROM (a row that shows a little, or has no boundary
+// above to measure, may be off: the loss is named from it). LAST is where
+// the codes showed the damage, which lies at or above it.
 int64_t FirstRowShownOff(const QImage& image, int unitWidth, int unitHeight, int64_t from, int64_t last)
 {
     // (A photo where a row of units is more than a tenth of it.)
@@ -2126,7 +2126,7 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
         // damage's units are off from there (a run of zeros' flat units
         // meet the row above at its level, 2 read across the boundary where
         // the rows below were 11 to 20 off; rows off from the lower blocks
-        // alone step 6.8 to 9.6).)
+        // alone stepped 6.8 to 9.6 in the photos tried).)
         if (lower >= kSeenOffset) {
             s.nBadFromRow = int(step >= kRowStepOff ? top : top + 8);
             return;
