@@ -1852,18 +1852,21 @@ constexpr double kRowStepShowsSome = 3;
 // whole width (RowEndBreakLevels): a row from FROM on that breaks off by
 // kSureOffset or more is the first off where every row above it down from
 // FROM breaks off by less than kSeenOffset (shows nothing: a smooth row
-// can break off less than the boundaries around, below 0), and, in a
-// photo a row of units is more than a tenth of (where naming the row below
-// moves the share more than a viewer's doubt), by less than
+// can break off less than the boundaries around, below 0), and, with
+// NOISE, in a photo a row of units is more than a tenth of (where naming
+// the row below moves the share more than a viewer's doubt), by less than
 // kRowEndShowsSome where its first row of pixels steps from the row above
 // by kRowStepShowsSome more than the boundaries above do (the damage's last
-// units in it); else FROM (a row that shows a little, or has no boundary
-// above to measure, may be off: the loss is named from it). LAST is where
-// the codes showed the damage, which lies at or above it.
-int64_t FirstRowShownOff(const QImage& image, int unitWidth, int unitHeight, int64_t from, int64_t last)
+// units in it, codes out of step having decoded noise over the units up to
+// where they showed it; a step of the DC values alone, the codes in step,
+// can lie in a row's last unit, which leaves the row as it was); else FROM
+// (a row that shows a little, or has no boundary above to measure, may be
+// off: the loss is named from it). LAST is where the codes showed the
+// damage, which lies at or above it.
+int64_t FirstRowShownOff(const QImage& image, int unitWidth, int unitHeight, int64_t from, int64_t last,
+                         bool noise = false)
 {
-    // (A photo where a row of units is more than a tenth of it.)
-    const bool few = int64_t(unitHeight) * 10 > image.height();
+    const bool few = noise && int64_t(unitHeight) * 10 > image.height();
     for (int64_t row = from; row <= last && row >= 1 && row * unitHeight + 1 < image.height(); ++row) {
         const double levels = RowEndBreakLevels(image, unitWidth, unitHeight, row);
         if (levels >= kSureOffset)
@@ -1894,7 +1897,7 @@ void SettleFirstRowOff(const QImage& image, int height, JpegScanSurvey::Scan& s)
     const int64_t last = shown >= 0 ? shown / wide : row + 1;
     if (last <= row)
         return;
-    s.nBadFromRow = int(std::min<int64_t>(height, FirstRowShownOff(image, s.nUnitWidth, uh, row, last) * uh));
+    s.nBadFromRow = int(std::min<int64_t>(height, FirstRowShownOff(image, s.nUnitWidth, uh, row, last, true) * uh));
 }
 
 // How far the rows of the row of units ROW (units of UNITWIDTH x
