@@ -1828,6 +1828,21 @@ void SettleLowerPartRow(const QImage& image, int height, JpegScanSurvey::Scan& s
         s.nBadFromRow = int(std::min<int64_t>(height, (row + 1) * s.nUnitHeight));
 }
 
+double RowMeanStepExcess(const QImage& image, int y);
+
+// How far a row of units whose last few units hold the damage's noise or
+// offset breaks off from the row above (RowEndBreakLevels) in a photo a row
+// of units is more than a tenth of, where those units alone put its rows of
+// pixels more than 8 levels off over the width: 3.3 to 4.7 in the photos
+// tried. Rows as they were came to 2.9 at most, but for two at 3.6 and
+// 3.7, the photo's own edge along the boundary above them: the first row
+// of pixels of those stepped from the row above by less than the
+// boundaries of rows of blocks above it do, and by kRowStepShowsSome or
+// more over them where the damage lay in the row (5.7 to 6.9;
+// RowMeanStepExcess).
+constexpr double kRowEndShowsSome = 3;
+constexpr double kRowStepShowsSome = 3;
+
 // The first row of units, from row FROM to row LAST (UNITWIDTH x UNITHEIGHT
 // pixels), that shows off over its width: a row of pixels is off as far as
 // its mean over the whole width, so a row of units whose damage or offset
@@ -1837,17 +1852,28 @@ void SettleLowerPartRow(const QImage& image, int height, JpegScanSurvey::Scan& s
 // whole width (RowEndBreakLevels): a row from FROM on that breaks off by
 // kSureOffset or more is the first off where every row above it down from
 // FROM breaks off by less than kSeenOffset (shows nothing: a smooth row
-// can break off less than the boundaries around, below 0); else FROM (a
-// row that shows a little, or has no boundary above to measure, may be
+// can break off less than the boundaries around, below 0), and, with
+// NOISE, in a photo a row of units is more than a tenth of (where naming
+// the row below moves the share more than a viewer's doubt), by less than
+// kRowEndShowsSome where its first row of pixels steps from the row above
+// by kRowStepShowsSome more than the boundaries above do (the damage's last
+// units in it, codes out of step having decoded noise over the units up to
+// where they showed it; a step of the DC values alone, the codes in step,
+// can lie in a row's last unit, which leaves the row as it was); else FROM
+// (a row that shows a little, or has no boundary above to measure, may be
 // off: the loss is named from it). LAST is where the codes showed the
 // damage, which lies at or above it.
-int64_t FirstRowShownOff(const QImage& image, int unitWidth, int unitHeight, int64_t from, int64_t last)
+int64_t FirstRowShownOff(const QImage& image, int unitWidth, int unitHeight, int64_t from, int64_t last,
+                         bool noise = false)
 {
+    const bool few = noise && int64_t(unitHeight) * 10 > image.height();
     for (int64_t row = from; row <= last && row >= 1 && row * unitHeight + 1 < image.height(); ++row) {
         const double levels = RowEndBreakLevels(image, unitWidth, unitHeight, row);
         if (levels >= kSureOffset)
             return row;
-        if (levels >= kSeenOffset)
+        if (levels >= kSeenOffset
+            || (few && levels >= kRowEndShowsSome
+                && RowMeanStepExcess(image, int(row * unitHeight)) >= kRowStepShowsSome))
             break;
     }
     return from;
@@ -1871,7 +1897,7 @@ void SettleFirstRowOff(const QImage& image, int height, JpegScanSurvey::Scan& s)
     const int64_t last = shown >= 0 ? shown / wide : row + 1;
     if (last <= row)
         return;
-    s.nBadFromRow = int(std::min<int64_t>(height, FirstRowShownOff(image, s.nUnitWidth, uh, row, last) * uh));
+    s.nBadFromRow = int(std::min<int64_t>(height, FirstRowShownOff(image, s.nUnitWidth, uh, row, last, true) * uh));
 }
 
 // How far the rows of the row of units ROW (units of UNITWIDTH x
@@ -2089,25 +2115,29 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
             s.nBadFromRow = int(top);
             return;
         }
-        if (lower >= kSeenOffset) {
-            s.nBadFromRow = int(top + 8);
-            return;
-        }
-        if (first >= 0 && first < kShownNothing && lower < kShownNothing) {
-            s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
-            return;
-        }
         // (Half a row of units is more than a tenth of such a photo: the
         // middle is wrong wherever the rows off begin at the row's first
         // row of pixels or at the next row's. The first row of pixels
         // against the one above it over the whole width, as a viewer sets
         // them side by side, tells which: it steps from the row above by
         // kRowStepOff more than the boundaries of rows of blocks above it
-        // do, or by less than kRowStepAsWas more. Not before the
-        // lower blocks that alone break off, the upper rows stepping nearly
-        // as much beside them, nor where neither shows anything: a busy
-        // row steps as much as it was.)
+        // do, or by less than kRowStepAsWas more. Not where neither shows
+        // anything: a busy row steps as much as it was.)
         const double step = RowMeanStepExcess(image, int(top));
+        // (Where the lower blocks break off, the damage began in them, but
+        // for a first row of pixels that steps by kRowStepOff more: the
+        // damage's units are off from there (a run of zeros' flat units
+        // meet the row above at its level, 2 read across the boundary where
+        // the rows below were 11 to 20 off; rows off from the lower blocks
+        // alone stepped 6.8 to 9.6 in the photos tried).)
+        if (lower >= kSeenOffset) {
+            s.nBadFromRow = int(step >= kRowStepOff ? top : top + 8);
+            return;
+        }
+        if (first >= 0 && first < kShownNothing && lower < kShownNothing) {
+            s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
+            return;
+        }
         if (step >= kRowStepOff) {
             s.nBadFromRow = int(top);
             return;
@@ -2121,9 +2151,16 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
             return;
         }
         // (One that steps by less than kRowStepAsWas more is as it was,
-        // where its lower blocks show nothing either: the lower part is
-        // from the next row. Not in the last row, which has none below.)
-        if (step >= 0 && step < kRowStepAsWas && lower < kShownNothing && top + rows < height) {
+        // where its lower blocks show nothing either, or, where a run of
+        // zeros or a known start of codes that fell back into step placed
+        // the damage in its last units and its first row of pixels
+        // measures, break off by less than what a viewer sees: those of
+        // rows as they were read 2.2 to 3.3 so. (Not where the codes showed
+        // it only there: the damage can lie units before, its lower blocks
+        // off at 2.8.) The lower part is from the next row. Not in the last
+        // row, which has none below.)
+        if (step >= 0 && step < kRowStepAsWas
+            && (lower < kShownNothing || (placed && first >= 0 && lower < kSeenOffset)) && top + rows < height) {
             s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
             return;
         }

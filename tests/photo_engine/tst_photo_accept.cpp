@@ -2150,6 +2150,40 @@ private slots:
              Patch(7299, "c0")},
             {"random bytes at a row's start, codes back in step, 58 rows", jpeg + "invalid-image01551.jpg",
              Patch(15643, "0f470ba1eaa67fd78dd5aaa4dd7f8c4f7e24ee660ebfe8aaa2ca93c3da27e7b4")},
+            // (A row whose last two or three units hold the damage's noise
+            // or offset is off, its rows of pixels more than 8 levels from
+            // the photo's over the width, though it breaks off from the row
+            // above by only 3 to 5 levels there: its first row of pixels
+            // steps from the one above more than the boundaries above do.
+            // The lower part is from that row, not the next.)
+            {"random bytes in a row's last units, 68 rows", jpeg + "Canon_40D.jpg",
+             Patch(7746, "6baeddf38459b52a209b6b0808eb31be")},
+            {"random bytes in a row's last units, 4:4:0, 68 rows", made + "canon-1x2.jpg",
+             Patch(3475, "f4efcc9e73c523a142b6ce5d20f1557859f5d4508412b6d25400229386559024")},
+            // (MCUs of two rows of blocks in a photo four rows of MCUs high:
+            // a row of MCUs whose lower blocks break off and whose first row
+            // of pixels steps far more than the boundaries above is off from
+            // its top, the flat units of a run of zeros or the damage's last
+            // units meeting the row above at nearly its level; one whose
+            // first row of pixels steps no more than those, and whose
+            // blocks break off by less than a viewer sees, is as it was:
+            // the lower part is from the next row.)
+            {"64 zero bytes part-way across a row, 4:2:0, 68 rows", made + "canon-2x2-opt.jpg", Zeros(1344, 64)},
+            {"random bytes part-way across a row, codes back in step, 4:2:0, 68 rows", made + "canon-2x2-opt.jpg",
+             Patch(1898, "645836411c4c771dd56221cebfd99974b6fa0cf8c7ad96f19b6104016ea4e75cf0d5ddc2ee07337cfb1b2d91d31e6bd9"
+                         "39274be0a42575b791cf57aa1b4c7036")},
+            {"16 zero bytes in a row's last units, 4:4:0, 68 rows", made + "canon-1x2.jpg", Zeros(1884, 16)},
+            {"64 zero bytes in a row's last units, 4:2:0, 68 rows", made + "canon-2x2-opt.jpg", Zeros(1942, 64)},
+            // (Not where the codes showed the damage only in that row's last
+            // units, back in step there: it can lie units before, its lower
+            // blocks off though they break off by less than a viewer sees;
+            // nor, from a row that breaks off by a few levels, in a photo
+            // fifteen rows of MCUs high, where one row is less than a tenth
+            // of it and the row below is named.)
+            {"one bit flipped, codes back in step near a row's end, 4:4:0, 68 rows", made + "canon-1x2.jpg",
+             Patch(3508, "ad")},
+            {"a byte zeroed, a row breaking off a few levels above the rows off, 120 rows", made + "01088-2x1.jpg",
+             Patch(14997, "00")},
             // (A smooth row breaks off from the row above less than the
             // boundaries around do: it shows nothing either. Random bytes
             // near a row's start, a smooth row above the rows off.)
