@@ -1033,6 +1033,14 @@ constexpr double kSureOffset = 8;
 // kSureOffset it tells nothing either way.
 constexpr double kSeamUnseenOffset = 7;
 
+// The offset that the seam of the DC values reads, from the place the
+// picture's measures put damage at and from the span the codes showed,
+// under which the rows behind are as they were where the codes showed
+// nothing of the damage's start: from a place a few units off the one the
+// damage began at, it reads about half the offset (4.2 where the rows were
+// 9.9 off), the photo's own steps along the boundary (2-3 levels) aside.
+constexpr double kSeamQuietOffset = 3;
+
 // The offset from which the rows below a step of the picture's DC values
 // are off to a viewer as SeenStepOffsetLevels measures it (the mean
 // difference of the rows is a level or so more).
@@ -3503,6 +3511,29 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             && levels >= kSeenOffset) {
             const double seam = JpegDcOffsetBehindSpanLevels(strPath, from);
             if (seam >= 0 && seam < kShownNothing)
+                continue;
+        }
+        // (So too where the damage's start is unknown, the codes having
+        // shown being out of step only, and the picture's measures read an
+        // offset at the span or a place above it: a photo's own edge along a
+        // boundary of rows of units reads as one. Where the seam of the DC
+        // values above the MCUs from that place, from the span's start and
+        // from behind the span steps by no more than a photo's own rows do
+        // (kSeamQuietOffset), and from no place of the rows of units above
+        // the span that the codes can have run out of step in by what a
+        // viewer sees (kSeamUnseenOffset), no row from there on is offset:
+        // the band the codes showed is lost, not the lower part. Only in a
+        // photo of more than kFewUnitRows rows of units, where the seam has
+        // rows above and below to measure by; and only where the codes showed being out of step within the span or
+        // a row of units before it: codes that showed it further up ran out
+        // of step for rows, whose DC values no seam at the span measures.)
+        if (!s.bInStepStartKnown && !offsetByDc && !offsetFromAbove && !dcBeyondAbove && noiseAt < 0
+            && levels >= kSeenOffset && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight > kFewUnitRows
+            && s.llOutOfStepAt >= 0 && s.llOutOfStepAt + wide >= s.llInStepFirst) {
+            const double seam = JpegDcOffsetBehindSpanLevels(strPath, from);
+            const double upper = JpegDcMostOffsetLevelsFrom(
+                strPath, std::max<int64_t>(0, s.llInStepFirst - kOutOfStepRows * wide), s.llInStepLast);
+            if (seam >= 0 && seam < kSeamQuietOffset && upper >= 0 && upper < kSeamUnseenOffset)
                 continue;
         }
         if (levels < 0 || levels >= kSeenOffset || offsetFromAbove || dcBeyondAbove) {

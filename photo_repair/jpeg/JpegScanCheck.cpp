@@ -2772,6 +2772,24 @@ double JpegDcOffsetBehindSpanLevels(const QString& strPath, int64_t at)
     return most;
 }
 
+double JpegDcMostOffsetLevelsFrom(const QString& strPath, int64_t first, int64_t last)
+{
+    ScanSetup s;
+    ScanBits data;
+    DecodedDc dc;
+    int64_t p = -1;
+    bool quiet = false;
+    if (!DcBehindDamage(strPath, s, data, dc, p, &quiet) || quiet)
+        return -1;
+    // (A place every 1/32 of a row: an offset from a place between two of
+    // them reads nearly the whole of it from either.)
+    const int64_t every = std::max<int64_t>(1, dc.wide / 32);
+    double most = -1;
+    for (int64_t at = std::max<int64_t>(0, first); at <= last && at < dc.units; at += every)
+        most = std::max(most, SeamOffsetLevelsFrom(dc, s, at));
+    return most;
+}
+
 bool LevelDcOffsetBehindDamage(const QString& strPath)
 {
     ScanSetup s;

@@ -279,6 +279,11 @@ double JpegDcOffsetBehindDamageLevels(const QString& strPath, int64_t* pAt = nul
 // levels; -1 where one of them cannot be measured.
 double JpegDcOffsetBehindSpanLevels(const QString& strPath, int64_t at = -1);
 
+// Of the same photo, the most offset that seam tells from any place between
+// MCU FIRST and MCU LAST (one every 1/32 of a row), in the same levels; -1
+// where none of them can be measured.
+double JpegDcMostOffsetLevelsFrom(const QString& strPath, int64_t first, int64_t last);
+
 // Where the scan data of the photo at strPath is as LevelDcOffsetBehindDamage
 // wrote it, the offset of every component put right: the first MCU whose
 // values carried it (the damage lies there or just before); -1 when it is

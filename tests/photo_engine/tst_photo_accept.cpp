@@ -1665,6 +1665,14 @@ private slots:
              Patch(61366, "cfb139e5f89e12504094d1093738615676f382c8022be2564ab7731106cfef6e11d69a34a77784a9b03d51ea"
                           "868164b7c5fcd25d7ded6366d1073f735ec6aefa"),
              true},
+            // (Nor where the codes showed being out of step rows below the
+            // place the picture's measures read an offset at, and the seam
+            // of the DC values from that place, from the span and from
+            // behind it steps by less than what shows: that offset is the
+            // photo's own edge along a boundary of rows of MCUs, every row
+            // below within a few levels. The band the codes showed is named.)
+            {"one bit flipped, a picture's edge rows above the span read as an offset",
+             jpeg + "orientation-portrait_8.jpg", Patch(91746, "3c"), true},
             // (Nor in a photo seven blocks wide, too narrow to measure the
             // span, where the most offset of the places above comes to a
             // little over what shows: its texture.)
