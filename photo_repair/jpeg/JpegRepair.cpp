@@ -3635,6 +3635,27 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             SettlePartRowLost(decoded(), survey.nHeight, s);
             SettleTopRowNoise(decoded(), survey.nHeight, s);
         }
+    // Codes that fell back into step behind damage leave every DC value
+    // behind it offset by one amount: the picture's colours step along the
+    // row of MCUs the damage began in, the jump across the boundary above
+    // it from the damage's column on and across the one below it before
+    // that column (PixelDcStepRow), which a photo's own edge does not do.
+    // Where the picture shows such a step at or above the row the codes
+    // fell back into step in, the lower part is lost from that row: the
+    // places searched near the span can take a photo's own edge rows away
+    // for the damage's start, above or below it. (Not in a photo a few rows
+    // of MCUs high, where a row of them is more than the share can be off;
+    // nor where the place found lies within two rows of MCUs of the step,
+    // where the measures of the rows around it placed it finer.)
+    if (!survey.bProgressive && survey.scans.size() == 1 && loss.nDcStepRow > 0 && loss.nRows == survey.nHeight) {
+        JpegScanSurvey::Scan& s = survey.scans.front();
+        if (s.llInStepFirst >= 0 && s.llUnitsWide > 0 && s.nUnitHeight > 0 && s.nBadFromRow >= 0
+            && s.nBadToRow >= survey.nHeight
+            && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight > kFewUnitRows
+            && loss.nDcStepRow <= s.llInStepFirst / s.llUnitsWide * s.nUnitHeight
+            && std::abs(s.nBadFromRow - loss.nDcStepRow) > 2 * s.nUnitHeight)
+            s.nBadFromRow = loss.nDcStepRow;
+    }
     // A sequential scan whose data runs out before its last unit where no
     // grey shows below (the codes having coded more than the units they
     // stood for behind damage, or a cut in the last row of units): the

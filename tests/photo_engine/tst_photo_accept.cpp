@@ -1145,6 +1145,7 @@ private slots:
             {"c960-1x1-progressive-restart2.jpg",
              {"-quality", "70", "-progressive", "-restart", "2", "-sample", "1x1"},
              &c960.out},
+            {"d700-4x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "4x1"}, &d700.out},
             {"d700-1x1-progressive-restart2.jpg",
              {"-quality", "70", "-progressive", "-restart", "2", "-sample", "1x1"},
              &d700.out},
@@ -1621,6 +1622,16 @@ private slots:
             {"random bytes, colours offset from above the span the codes showed", made + "portrait-2x2-q80.jpg",
              Patch(62927, "d7c1bca50d3fd187e2d1044441d917e572e86f3009d9249f636a2d8b6831a50c6d55d12ed8c31b91797610bfd9c7"
                           "c7f45e7ffb86e7dd3f97e22f01b6c2ad47a1")},
+            // (Codes back in step behind damage in a 4:1:1 photo, its
+            // optimized tables decoding on out of step for rows of MCUs:
+            // the places near the span the codes showed are a photo's own
+            // edges, rows below where the colours step along the damage's
+            // row of MCUs, or above it; the lower part is named from that
+            // step.)
+            {"one byte zeroed, 4:1:1 optimized, colours stepped rows above the span", made + "d700-4x1-opt.jpg",
+             Patch(25901, "00")},
+            {"a byte changed, 4:1:1 optimized, a photo's edge above the colours' step", made + "d700-4x1-opt.jpg",
+             Patch(35142, "2b")},
             // A loss named where no row is off.
             {"512 zero bytes whose codes fall back into step", made + "ixus-1x2.jpg", Zeros(3144, 512)},
             {"random bytes, optimized 4:4:0, nothing seen", made + "ixus-1x2-opt.jpg",
