@@ -919,6 +919,16 @@ private:
                 }
             }
             lost(to, std::min(units, next * interval));
+            // A decoder that meets, behind an interval, a marker three or
+            // more ahead of the one it waits for takes it for that one (one
+            // or two ahead it reads as the end of empty intervals in
+            // between): every interval behind it then decodes that many
+            // places up, to the scan's end. The repair writes the markers of
+            // a progressive photo's first scan of the DC values as it found
+            // them, so its rows from here down are off, not only those of
+            // the intervals lost.
+            if (m_progressive && ss == 0 && ah == 0 && next - iv - 1 >= 3)
+                lost(to, units);
             iv = next;
         }
         scan.bWhole = badFrom < 0;

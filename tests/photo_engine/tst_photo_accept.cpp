@@ -2313,6 +2313,17 @@ private slots:
              true},
             {"zeros over restart markers of a refinement of the DC values", made + "cjpeg-progressive-restart.jpg",
              Zeros(106700, 64), true},
+            // Zeros over restart markers of the DC scan: two lost, a decoder
+            // reads the next one as the end of empty intervals, and those
+            // behind keep their places (the band is lost); three or more,
+            // it takes the next for its own, and every interval behind lies
+            // that many places up (the lower part is in wrong colours).
+            {"zeros over two restart markers of the DC scan", made + "c960-1x1-progressive-restart2.jpg",
+             Zeros(1400, 300), true},
+            {"zeros over three restart markers of the DC scan", made + "c960-1x1-progressive-restart2.jpg",
+             Zeros(1200, 500), true},
+            {"zeros over five restart markers of the DC scan", made + "d700-1x1-progressive-restart2.jpg",
+             Zeros(2500, 900), true},
             // Random bytes holding a marker inside a progressive scan: a
             // decoder stops there.
             {"random bytes holding a marker, progressive", made + "cjpeg-1x1-progressive.jpg",
