@@ -3391,13 +3391,21 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // where the codes showed being out of step above the MCUs it was
         // looked for in, nor where a DC value out of range, the damage's
         // own noise or a place above placed the damage.)
-        const bool seamTells =
+        const bool seamOfDamage =
             !offsetByDc && !(s.dOnlyWrongDcLevels >= kSeenOffset && above >= kSearchedOffset) && noiseAt < 0
-            && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight > kFewUnitRows
             && from / wide + 1 >= s.llInStepFirst / wide
             && (s.llOutOfStepAt < 0 || s.llOutOfStepAt + (s.bInStepStartKnown ? 0 : wide) >= s.llInStepFirst);
+        const bool fewRows = (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows;
         int64_t seamAt = -1;
-        const double behind = seamTells ? JpegDcOffsetBehindDamageLevels(strPath, &seamAt) : -1;
+        const double behind = seamOfDamage && !fewRows ? JpegDcOffsetBehindDamageLevels(strPath, &seamAt) : -1;
+        // (In a photo a few rows of units high that seam tells only that the
+        // rows below are as they were, and only behind codes that showed
+        // being out of step, no run of zeros placing the damage: behind one
+        // it read 4 levels where rows further down were 12 off.)
+        int64_t fewSeamAt = -1;
+        const double fewBehind = seamOfDamage && fewRows && !s.bInStepStartKnown && s.llZerosAt < 0
+                                     ? JpegDcOffsetBehindDamageLevels(strPath, &fewSeamAt)
+                                     : -1;
         // (Behind damage whose codes fell back into step, the units behind
         // are the photo's own, offset alike: an offset a little above what
         // shows, measured across the span the codes showed (behind a run
@@ -3491,6 +3499,13 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // does not tell that the rows below are as they were.)
         if (levels >= kSeenOffset && behind >= 0 && behind < kSeamUnseenOffset
             && seamAt + std::max<int64_t>(1, wide / 32) >= from)
+            continue;
+        // (So too in a photo a few rows of units high, whose boundaries each
+        // step by their own 10 or 20 levels: the picture's measures there
+        // take the photo's own edges along the boundary for an offset, 8
+        // levels read where the rows behind were 3 off.)
+        if (levels >= kSeenOffset && fewBehind >= 0 && fewBehind < kSeamUnseenOffset
+            && fewSeamAt + std::max<int64_t>(1, wide / 32) >= from)
             continue;
         if (levels >= 0 && levels < kSeenOffset && behind >= kSureOffset)
             levels = behind;

@@ -1928,6 +1928,14 @@ private slots:
              Patch(50787, "16"), true},
             {"32 zero bytes mid-row, the colours stepping in their row", jpeg + "Nikon_D70.jpg", Zeros(11627, 32),
              true},
+            // (In a photo a few rows of MCUs high, whose boundaries each step
+            // by their own 10 or 20 levels, the picture's measures read the
+            // photo's own edges along the one below damage as an offset; the
+            // seam of the DC values above the row of MCUs behind it tells the
+            // rows below as they were, where the codes showed being out of
+            // step: a random byte mid-row, the rows behind 3 levels off.)
+            {"one random byte mid-row, 68 rows, the DC values' seam behind it as it was", jpeg + "Canon_40D.jpg",
+             Patch(6941, "cf"), true},
             // Damage in an 8x8 photo's only row of blocks: nothing of it is
             // left to check (refused, not its whole picture named lost).
             {"one bit flipped in an 8x8 photo's only row of blocks", jpeg + "exiftool-Casio.jpg", Patch(1199, "40")},
