@@ -4525,7 +4525,8 @@ void TestVideoMp4Rebuild::zerosFromTheLastRunIntoPcm()
     const QString orig = SettingsFixtures() + QLatin1Char('/') + original;
     QTemporaryDir dir;
     // The sample: the recording's first 2 s, stored in the camera's chunks.
-    const QString first = dir.filePath(QStringLiteral("first.mov")), sample = dir.filePath(QStringLiteral("sample.mov"));
+    const QString first = dir.filePath(QStringLiteral("first.mov"));
+    const QString sample = dir.filePath(QStringLiteral("sample.mov"));
     const ProcessResult copied =
         Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
                                        QStringLiteral("-i"), orig, QStringLiteral("-t"), QStringLiteral("2"),

@@ -1451,8 +1451,7 @@ bool CutTailRunsPastEnd(WindowedSource& f, const FoundPiece& tail)
     const ByteView w = f.window(tail.offset, 4);
     if (w.size != 4)
         return false;
-    const uint64_t length = uint64_t(w.data[0]) << 24 | uint64_t(w.data[1]) << 16 | uint64_t(w.data[2]) << 8 | w.data[3];
-    return length > tail.length - 4;
+    return Be32At(w.data) > tail.length - 4;
 }
 
 // starts: AacStartsIn(f, begin, end, r) when known (end within the file).
