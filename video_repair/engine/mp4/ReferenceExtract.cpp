@@ -1811,10 +1811,10 @@ enum class NextAfterGap { Sound, Picture, Untold };
 // before the next picture's: so the frames kept up to a gap's end, against
 // the pictures before it, place the sound's start within a frame's time.
 // The complete gaps before the last (up to a few hundred of them, as a
-// recording may drift) bound it, and with it the frames due by the last gap's end: fewer
-// kept, more sound is due; as many as the most due, the next picture. Not
-// told where they do not agree (a gap split wrong, the sound not so
-// stored). afterRun: the last gap is not found but asked for, after the
+// recording may drift) bound it, and with it the frames due by the last
+// gap's end: fewer kept, more sound is due; as many as the most due, the
+// next picture. Not told where they do not agree (a gap split wrong, the
+// sound not so stored). afterRun: the last gap is not found but asked for, after the
 // last run of pictures; where the gaps before it lie a fixed number of
 // pictures apart (a camera's chunks), the next picture comes before that
 // many.
