@@ -663,6 +663,10 @@ private slots:
     void fewZerosAtAPictureStart_data();
     void fewZerosAtAPictureStart();
     void zerosInPcmNamedFromTheLog();
+    void cutThroughALaterSoundFrame_data();
+    void cutThroughALaterSoundFrame();
+    void zerosFromTheLastRunIntoPcm_data();
+    void zerosFromTheLastRunIntoPcm();
     void encodersDelayAloneIsNoSound_data();
     void encodersDelayAloneIsNoSound();
     void soundsLastFrameCutIsNamed_data();
@@ -4392,6 +4396,203 @@ void TestVideoMp4Rebuild::zerosInPcmNamedFromTheLog()
     const QString sound = Probed(r.output, QStringLiteral("a"), QStringLiteral("duration"));
     const QString was = Probed(base + QStringLiteral(".mov"), QStringLiteral("a"), QStringLiteral("duration"));
     QVERIFY2(std::abs(sound.toDouble() - was.toDouble()) < 0.001, qPrintable(sound + QStringLiteral(" of ") + was));
+}
+
+void TestVideoMp4Rebuild::cutThroughALaterSoundFrame_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("place"); // "frame", "picture" or "length" (see below)
+    QTest::addColumn<int>("after");     // changes from one track to the other before it
+    QTest::addColumn<bool>("named");    // the sound frame named lost (else: that the bytes open either)
+    // The movie box removed and cut a byte into a frame of single-channel
+    // AAC past the first chunks of pictures and sound (or, beside ffmpeg's
+    // interleaving, its first 50 frames), the frame's first byte zero (its
+    // element and tag, the high bit of a low gain): the byte may open that
+    // frame or the length field of a picture after the sound. A frame
+    // inside a camera's chunk ("frame", a frame before it), or the first
+    // frame after a picture ("picture"), comes where the pictures before it
+    // call for more sound: the frame is lost and named, with when it
+    // played.
+    QTest::newRow("H.264 with B pictures, 22 kHz in chunks after 15 pictures, inside a chunk")
+        << "avc-mono15b22kown.mp4" << "frame" << 3 << true;
+    QTest::newRow("HEVC with B pictures, 22 kHz in chunks before 10 pictures, inside a chunk")
+        << "hevc-mono10firstb22kown.mp4" << "frame" << 3 << true;
+    QTest::newRow("HEVC with B pictures, 22 kHz in chunks before 10 pictures, a chunk's first frame")
+        << "hevc-mono10firstb22kown.mp4" << "picture" << 3 << true;
+    QTest::newRow("HEVC, 16 kHz as ffmpeg interleaves it, a frame after a picture")
+        << "hevc-noise16kfast.mp4" << "picture" << 100 << true;
+    // A byte into the length field of the picture after a camera's chunk
+    // stored before its run ("length"): the frames of the chunks before do
+    // not tell whether the chunk held one frame more, so the byte may open
+    // a frame or that picture. Either is lost, and the row says so.
+    QTest::newRow("HEVC with B pictures, 22 kHz in chunks before 10 pictures, the picture after a chunk")
+        << "hevc-mono10firstb22kown.mp4" << "length" << 3 << false;
+}
+
+void TestVideoMp4Rebuild::cutThroughALaterSoundFrame()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, place);
+    QFETCH(int, after);
+    QFETCH(bool, named);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QByteArray d = ReadAll(info.filePath());
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt > 0);
+    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    int at = -1;
+    for (int i = 1, changes = 0; i < packets.size() && at < 0; ++i) {
+        const ProbedPacket& k = packets[i];
+        const ProbedPacket& before = packets[i - 1];
+        changes += k.type != before.type ? 1 : 0;
+        if (changes < after || before.pos + before.size != k.pos)
+            continue;
+        const bool frame = k.type == "audio" && d.at(int(k.pos)) == 0;
+        if ((place == QLatin1String("frame") && frame && before.type == "audio")
+            || (place == QLatin1String("picture") && frame && before.type == "video")
+            || (place == QLatin1String("length") && k.type == "video" && before.type == "audio"))
+            at = i;
+    }
+    QVERIFY2(at > 0, "no such place in the recording");
+    const qint64 cut = packets[at].pos + 1;
+    int kept = 0, pictures = 0;
+    for (const ProbedPacket& k : packets)
+        if (k.pos + k.size <= cut)
+            (k.type == "audio" ? kept : pictures) += 1;
+    d = d.left(int(cut));
+    if (moovAt < cut)
+        d.remove(int(moovAt), int(moovSize));
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("cut.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+
+    // Every picture and sound frame before the cut, the frame it went
+    // through left out.
+    const StreamFrames heard = FramesOf(info.filePath(), "a").value(0);
+    QCOMPARE(FramesOf(r.output, "v").value(0).hashes.size(), pictures);
+    QCOMPARE(FramesOf(r.output, "a").value(0).hashes, heard.hashes.mid(0, kept));
+    QVERIFY2(r.exitCode == 1 && r.partial, r.err.constData());
+    if (!named) {
+        QVERIFY2(r.err.contains("Repaired, but the last 1 bytes of its media data, the start of a picture or of a "
+                                "sound frame that the cut went through, were left out"),
+                 r.err.constData());
+        return;
+    }
+    // The row names that frame lost, of the frames that play, at its time.
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Repaired, but 1 of its (\\d+) sound frames are lost, from ([0-9.]+) s to "
+                                          "([0-9.]+) s"))
+            .match(QString::fromUtf8(r.err));
+    QVERIFY2(m.hasMatch(), r.err.constData());
+    QCOMPARE(m.captured(1).toInt(), kept);
+    const double from = heard.times.value(kept), to = heard.times.value(kept + 1);
+    QVERIFY2(std::abs(m.captured(2).toDouble() - from) < 0.006 && std::abs(m.captured(3).toDouble() - to) < 0.006,
+             qPrintable(QStringLiteral("from %1 s to %2 s, not %3 s to %4 s")
+                            .arg(m.captured(2), m.captured(3))
+                            .arg(from)
+                            .arg(to)));
+}
+
+void TestVideoMp4Rebuild::zerosFromTheLastRunIntoPcm_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("perChunk"); // the camera's pictures to a chunk
+    QTest::addColumn<int>("took");     // the last pictures the zeros go through or take
+    // HEVC beside 16-bit PCM in a camera's chunks after their pictures, the
+    // movie box removed, zeros from the middle of one of the last pictures
+    // to 3,002 bytes into the last chunk of PCM, beside a sample of the
+    // camera's chunks (its first 2 s, stored so) that never showed those
+    // pictures' slice headers: the picture the zeros went through opens
+    // with a length field and a header of the sample's, and its length runs
+    // into the zeros, so it is no PCM. The pictures the zeros took are
+    // named lost, from their time; the rest of the chunk is kept at its
+    // time, the zeros before it played as silence, and no byte of a picture
+    // plays as sound.
+    QTest::newRow("30 a chunk, the last two pictures") << "hevc-noise30s16short.mov" << 30 << 2;
+    QTest::newRow("30 a chunk, the last three pictures") << "hevc-noise30s16short.mov" << 30 << 3;
+}
+
+void TestVideoMp4Rebuild::zerosFromTheLastRunIntoPcm()
+{
+    QFETCH(QString, original);
+    QFETCH(int, perChunk);
+    QFETCH(int, took);
+    const QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    QTemporaryDir dir;
+    // The sample: the recording's first 2 s, stored in the camera's chunks.
+    const QString first = dir.filePath(QStringLiteral("first.mov"));
+    const QString sample = dir.filePath(QStringLiteral("sample.mov"));
+    const ProcessResult copied =
+        Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                       QStringLiteral("-i"), orig, QStringLiteral("-t"), QStringLiteral("2"),
+                                       QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-c"),
+                                       QStringLiteral("copy"), first});
+    QVERIFY2(copied.exitCode == 0, copied.err.constData());
+    const ProcessResult chunked = Run(
+        QStringLiteral("python3"),
+        {QString::fromLocal8Bit(qgetenv("AG_SOURCE_DIR")) + QStringLiteral("/tests/fixtures/camera_chunks.py"), first,
+         sample, QString::number(perChunk)});
+    QVERIFY2(chunked.exitCode == 0, chunked.err.constData());
+
+    // The damage.
+    QByteArray d = ReadAll(orig);
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt > 0);
+    QList<ProbedPacket> packets = ProbedPackets(orig);
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    QList<ProbedPacket> video, chunk;
+    for (const ProbedPacket& k : packets)
+        (k.type == "video" ? video : chunk).append(k);
+    chunk.erase(std::remove_if(chunk.begin(), chunk.end(),
+                               [&](const ProbedPacket& k) { return k.pos < video.last().pos; }),
+                chunk.end());
+    QVERIFY(video.size() > took && !chunk.isEmpty()
+            && chunk.first().pos == video.last().pos + video.last().size);
+    const ProbedPacket& hit = video[video.size() - took];
+    const qint64 from = hit.pos + hit.size / 2, to = chunk.first().pos + 3002;
+    d.replace(int(from), int(to - from), QByteArray(int(to - from), '\0'));
+    d.remove(int(moovAt), int(moovSize));
+    QVERIFY(moovAt > to);
+    const QString damaged = dir.filePath(QStringLiteral("zeroed.mov"));
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+
+    // Every picture before the zeros, the original's, and those they took
+    // named lost from the first one's time.
+    const int kept = video.size() - took;
+    const StreamFrames want = FramesOf(orig, "v").value(0);
+    QCOMPARE(FramesOf(r.output, "v").value(0).hashes, want.hashes.mid(0, kept));
+    QVERIFY2(r.exitCode == 1, r.err.constData());
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Repaired, but about (\\d+) pictures were lost in wiped stretches from "
+                                          "([0-9.]+) s on"))
+            .match(QString::fromUtf8(r.err));
+    QVERIFY2(m.hasMatch(), r.err.constData());
+    QCOMPARE(m.captured(1).toInt(), took);
+    QVERIFY2(std::abs(m.captured(2).toDouble() - want.times.value(kept)) < 0.021, r.err.constData());
+
+    // Each sample of the sound the original's at its time, or the zeros'
+    // silence.
+    const QByteArray heard = DecodeOnce(orig, PlayedSound).played, played = DecodeOnce(r.output, PlayedSound).played;
+    QVERIFY2(std::abs(played.size() - heard.size()) <= 4 * 1024, qPrintable(QString::number(played.size())));
+    int foreign = 0, silent = 0;
+    for (int i = 0; i + 2 <= std::min(played.size(), heard.size()); i += 2) {
+        const bool zero = played.at(i) == 0 && played.at(i + 1) == 0;
+        silent += zero ? 1 : 0;
+        foreign += !zero && std::memcmp(played.constData() + i, heard.constData() + i, 2) != 0 ? 1 : 0;
+    }
+    QCOMPARE(foreign, 0);
+    QVERIFY(silent > 0);
 }
 
 // The original (a fixture of the settings' table) without its movie box

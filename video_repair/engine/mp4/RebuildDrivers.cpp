@@ -1710,6 +1710,15 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
         }
     }
+    // The few bytes after the last sound frame kept that may open another
+    // frame or the picture after the sound, where nothing tells which: what
+    // they open is lost either way, and named so.
+    if (streams.cutTailUntold.length > 0 && streams.soundCutTail.length == 0 && res.soundLeftOut.isEmpty()) {
+        const QString named = QStringLiteral("Repaired, but the last %1 bytes of its media data, the start of a "
+                                             "picture or of a sound frame that the cut went through, were left out")
+                                  .arg(streams.cutTailUntold.length);
+        res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
+    }
     res.ok = true;
     done(100);
     return res;

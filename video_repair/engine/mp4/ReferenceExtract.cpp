@@ -1441,6 +1441,19 @@ void SplitCutFrame(WindowedSource& f, const ReferenceProfile& r, std::vector<Fou
     pieces->push_back({at, end - at});
 }
 
+// Whether the bytes of a cut's tail, read as a picture's 4-byte length
+// field, give a length that runs past them (fewer than four bytes always
+// do): no picture they open can be kept.
+bool CutTailRunsPastEnd(WindowedSource& f, const FoundPiece& tail)
+{
+    if (tail.length < 4)
+        return true;
+    const ByteView w = f.window(tail.offset, 4);
+    if (w.size != 4)
+        return false;
+    return Be32At(w.data) > tail.length - 4;
+}
+
 // starts: AacStartsIn(f, begin, end, r) when known (end within the file).
 void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
                         bool shortTail, ExtractedStreams* out, uint32_t frames, const AacStarts* known)
@@ -1536,6 +1549,13 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
             }
             if (frame)
                 out->soundCutTail = tail;
+            else if (r.minSoundFrame > 0 && tail.length > 0 && tail.offset + tail.length >= f.size()
+                     && CutTailRunsPastEnd(f, tail)) {
+                const ByteView w = f.window(tail.offset, tail.length);
+                if (w.size == tail.length
+                    && (AacFrameOpeningFits(r, w.data, w.size) || AacFrameSyntaxFits(r, w.data, w.size, nullptr)))
+                    out->cutTailUntold = tail;
+            }
             pieces.pop_back();
         }
     }
@@ -1781,6 +1801,72 @@ uint64_t EncoderLastFrameBefore(WindowedSource& f, uint64_t begin, uint64_t end,
     return EncoderLastFrameIn(f, from, end, r, AacStartsIn(f, from, end, r));
 }
 
+// What comes after the last gap's frames kept, by the pictures before it:
+// more sound, the next picture, or either as far as they tell.
+enum class NextAfterGap { Sound, Picture, Untold };
+
+// A camera stores after each run of pictures (or before the next) the
+// frames that start before the time of a picture a fixed number of
+// pictures on, and a muxer that interleaves frame by frame those that start
+// before the next picture's: so the frames kept up to a gap's end, against
+// the pictures before it, place the sound's start within a frame's time.
+// The complete gaps before the last (up to a few hundred of them, as a
+// recording may drift) bound it, and with it the frames due by the last
+// gap's end: fewer kept, more sound is due; as many as the most due, the
+// next picture. Not told where they do not agree (a gap split wrong, the
+// sound not so stored). afterRun: the last gap is not found but asked for, after the
+// last run of pictures; where the gaps before it lie a fixed number of
+// pictures apart (a camera's chunks), the next picture comes before that
+// many.
+NextAfterGap NextAfterLastGap(const std::vector<SoundGap>& gaps, const std::vector<int64_t>& kept,
+                              const ReferenceProfile& r, bool afterRun = false)
+{
+    if (gaps.size() < 2 || kept.size() != gaps.size() || r.videoTimeScale == 0 || r.videoSampleDelta == 0
+        || r.sampleRate == 0)
+        return NextAfterGap::Untold;
+    const size_t last = gaps.size() - 1;
+    const size_t from = last > kShiftLeadGaps ? last - kShiftLeadGaps : 0;
+    if (afterRun) {
+        int64_t apart = -1;
+        bool even = true;
+        for (size_t i = from + 1; i < last; ++i) {
+            const int64_t d = gaps[i].pictures - gaps[i - 1].pictures;
+            even = even && (apart < 0 || d == apart);
+            apart = d;
+        }
+        const int64_t run = gaps[last].pictures - gaps[last - 1].pictures;
+        if (even && apart > 1 && run != apart)
+            return run < apart ? NextAfterGap::Picture : NextAfterGap::Untold;
+    }
+    // The frames of a picture's time.
+    const double perPicture = double(r.videoSampleDelta) / r.videoTimeScale * r.sampleRate / 1024.0;
+    std::vector<int64_t> total(gaps.size(), 0);
+    int64_t sum = 0;
+    for (size_t i = 0; i < gaps.size(); ++i)
+        total[i] = sum += kept[i];
+    // u (the sound's start, in frames, less the frames before the region):
+    // the frames kept by gap i are ceil(x_i - u), x_i its pictures' time in
+    // frames, so x_i - total_i <= u < x_i - total_i + 1.
+    double low = -1e300, high = 1e300;
+    for (size_t i = from; i < last; ++i) {
+        if (kept[i] < 1)
+            return NextAfterGap::Untold;
+        const double x = double(gaps[i].pictures) * perPicture;
+        low = std::max(low, x - double(total[i]));
+        high = std::min(high, x - double(total[i]) + 1);
+    }
+    if (!(low + 1e-6 < high))
+        return NextAfterGap::Untold;
+    // The fewest frames due by the last gap's end (u just under high) and
+    // the most (u at low).
+    const double x = double(gaps[last].pictures) * perPicture;
+    const int64_t fewest = int64_t(std::floor(x - high + 1e-6)) + 1;
+    const int64_t most = int64_t(std::ceil(x - low - 1e-6));
+    if (total[last] < fewest)
+        return NextAfterGap::Sound;
+    return total[last] >= most ? NextAfterGap::Picture : NextAfterGap::Untold;
+}
+
 // Splits the gaps of one region into AAC frames. With the sample's
 // interleaving known, the number of frames of each gap follows from the
 // pictures before it; where the region does not begin with its first
@@ -1790,8 +1876,10 @@ uint64_t EncoderLastFrameBefore(WindowedSource& f, uint64_t begin, uint64_t end,
 // the splits by the sample's interleaving fit badly, the shifts up to two
 // pictures on either side are tried, and the one whose splits fit best is
 // taken.
+// shortCut: the bytes a cut left after the last run of pictures, fewer
+// than a unit's head (length 0: none), after `pictures` pictures.
 void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferenceProfile& r, bool clean, bool cut,
-               ExtractedStreams* out)
+               ExtractedStreams* out, const FoundPiece& shortCut, int64_t pictures)
 {
     const bool counted = r.soundTimeline && r.maxSoundFrame > 0 && r.timelineSoundStep > 0 && r.timelineVideoStep > 0;
     // What a gap costs with k frames: a size that cannot hold them as much
@@ -1959,6 +2047,7 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
         if (!gaps[i].last && gapCost(i, frames[i]) >= misfit)
             ++misfits;
     const bool byStarts = misfits * 2 > gaps.size();
+    std::vector<int64_t> kept(gaps.size(), 0); // the frames each gap's split gave
     for (size_t i = 0; i < gaps.size(); ++i) {
         const SoundGap& g = gaps[i];
         // The starts found are those of the gap as it is split (an end
@@ -1980,7 +2069,47 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
             SplitAacFramesWith(f, g.begin, tail, r, false, false, out, k, nullptr);
             out->sound.push_back({tail, g.end - tail});
         }
+        kept[i] = int64_t(out->sound.size() - before) + int64_t(out->droppedSoundFrames - dropped);
         gaps[i].starts = AacStarts(); // not needed again
+    }
+    // The bytes a cut left after the last gap's frames that may open a frame
+    // or the picture after the sound: where the pictures before the gap call
+    // for more sound than it kept, they come in the sound's place; where
+    // they call for no more, in the next picture's, of which nothing is left.
+    const FoundPiece untold = out->cutTailUntold;
+    if (cut && untold.length > 0 && !gaps.empty() && gaps.back().last && untold.offset >= gaps.back().begin
+        && untold.offset < gaps.back().end) {
+        const NextAfterGap next = NextAfterLastGap(gaps, kept, r);
+        if (next == NextAfterGap::Sound)
+            out->soundCutTail = untold;
+        if (next != NextAfterGap::Untold)
+            out->cutTailUntold = FoundPiece{0, 0};
+    }
+    // Those after the last run of pictures open a sound frame where their
+    // first byte opens none of the picture's length fields (no unit is 16 MiB
+    // long), or where the pictures before them call for sound there; else
+    // the next picture's, of which nothing is left (a picture's place as
+    // far as the sound before tells).
+    if (cut && shortCut.length > 0 && shortCut.offset + shortCut.length >= f.size()) {
+        const ByteView w = f.window(shortCut.offset, shortCut.length);
+        if (w.size == shortCut.length
+            && (AacFrameOpeningFits(r, w.data, w.size) || AacFrameSyntaxFits(r, w.data, w.size, nullptr))) {
+            std::vector<SoundGap> asked;
+            for (const SoundGap& g : gaps) {
+                SoundGap a;
+                a.begin = g.begin, a.end = g.end, a.pictures = g.pictures, a.last = false;
+                asked.push_back(std::move(a));
+            }
+            SoundGap next;
+            next.begin = next.end = shortCut.offset, next.pictures = pictures, next.last = true;
+            asked.push_back(std::move(next));
+            std::vector<int64_t> counts = kept;
+            counts.push_back(0);
+            const NextAfterGap after =
+                w.data[0] != 0 ? NextAfterGap::Sound : NextAfterLastGap(asked, counts, r, true);
+            if (after == NextAfterGap::Sound)
+                out->soundCutTail = shortCut;
+        }
     }
 }
 
@@ -2484,7 +2613,8 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         close(soundStart, soundEnd, !(aac && soundEnd < end));
     }
     if (aac)
-        SplitGaps(f, gaps, r, clean, region.cut, out);
+        SplitGaps(f, gaps, r, clean, region.cut, out,
+                  cutInside && w.CutShort(p) ? FoundPiece{p, end - p} : FoundPiece{0, 0}, pictures);
     // The silence a wiped head took for zeros is the first run's sound where
     // the recording stores each chunk of sound before its run: it ends with
     // a run after its last sound (a camera that stores its sound after its
@@ -3037,6 +3167,27 @@ bool LastsItsRun(WindowedSource& f, const ExtractedStreams& whole, const Referen
     return NearChunk(r, piece->length, before) || NearChunk(r, piece->length, after);
 }
 
+// The end of the picture whose unit opens at `at` (a walk's piece of sound
+// right after the last unit it found) where its bytes read as a picture's
+// unit that runs into the zeros from `zeros` on: a length field no longer
+// than the sample's units allow, a header the sample knows that begins a
+// picture (its first slice). Its next bytes lie in the zeros, so the walk
+// found no unit after it and took it for the first bytes of the sound after
+// the run; PCM seldom reads so. ~0 where the bytes read otherwise.
+uint64_t PictureIntoZerosEnd(WindowedSource& f, const ReferenceProfile& r, uint64_t at, uint64_t zeros)
+{
+    if (r.video != VideoKind::H264 && r.video != VideoKind::Hevc)
+        return ~uint64_t(0);
+    const ByteView w = f.window(at, 7);
+    if (w.size != 7 || w.data[0] != 0 || at + 7 > zeros)
+        return ~uint64_t(0);
+    const uint64_t length = Be32At(w.data);
+    if (length < 2 || length > 4 * uint64_t(r.maxNalSize) + 8192 || at + 4 + length <= zeros
+        || !r.headerKeys[r.HeaderKey(w.data + 4)] || !BeginsPicture(r, w.data + 4))
+        return ~uint64_t(0);
+    return at + 4 + length;
+}
+
 // Of the runs of zeros in a region of PCM sound, those that broke the
 // interleaving. PCM holds zeros where it is silent: a run is silence when
 // the walk of the whole region finds it inside one piece of sound that
@@ -3122,6 +3273,24 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
                 || (piece == whole.sound.begin() && piece->length <= 8 * largest && piece->length % frameBytes == 0
                     && piece->offset <= run.offset && unitAt(pieceEnd, std::max(runEnd, pieceEnd + 1)));
         }
+        // (Not where the sound the zeros lie in opens, right after the last
+        // unit before them, with a picture whose length runs into them: they
+        // went through that picture, see PictureIntoZerosEnd.)
+        uint64_t cutPictureEnd = ~uint64_t(0);
+        if (silence && !wipedHead) {
+            const auto after = std::upper_bound(whole.sound.begin(), whole.sound.end(), run.offset,
+                                                [](uint64_t o, const FoundPiece& p) { return o < p.offset; });
+            const auto before = std::lower_bound(whole.nalUnits.begin(), whole.nalUnits.end(), run.offset,
+                                                 [](const FoundPiece& p, uint64_t o) { return p.offset < o; });
+            if (after != whole.sound.begin() && before != whole.nalUnits.begin()) {
+                const FoundPiece& holder = *(after - 1);
+                const FoundPiece& lastUnit = *(before - 1);
+                if (holder.offset == lastUnit.offset + lastUnit.length && holder.offset < run.offset
+                    && holder.offset + holder.length >= run.offset)
+                    cutPictureEnd = PictureIntoZerosEnd(f, r, holder.offset, run.offset);
+            }
+            silence = cutPictureEnd == ~uint64_t(0);
+        }
         if (silence)
             continue;
         wiped.push_back(run);
@@ -3129,6 +3298,8 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
                                            [](const FoundPiece& p, uint64_t o) { return p.offset + p.length <= o; });
         if (unit != whole.nalUnits.end() && unit->offset + 4 <= run.offset && runEnd < unit->offset + unit->length)
             insidePicture->push_back({run.offset, unit->offset + unit->length - run.offset});
+        else if (cutPictureEnd != ~uint64_t(0) && runEnd < cutPictureEnd)
+            insidePicture->push_back({run.offset, cutPictureEnd - run.offset});
     }
     return wiped;
 }

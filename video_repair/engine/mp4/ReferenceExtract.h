@@ -99,6 +99,12 @@ struct ExtractedStreams {
     // the cut fell just after (the bytes do not tell). Either way the
     // sound's last frame is not in the movie. Length 0: none.
     FoundPiece soundCutTail;
+    // The few bytes a cut left at the end of the media data after the last
+    // AAC frame kept that may open a frame or the length field of the
+    // picture after the sound (a single channel's frame whose first byte is
+    // zero), where nothing tells which: a length there runs past the end of
+    // the file, so either way what they open is lost. Length 0: none.
+    FoundPiece cutTailUntold;
 };
 
 // The media data of the damaged file: the payloads of its "mdat" boxes (the
