@@ -1623,6 +1623,10 @@ void TestCorvidaneWindow::textsInEveryLanguage()
                         "it plays as silence there, and the sound after it at a time estimated from its pictures"),
          {"Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence "
           "there, and the sound after it at a time estimated from its pictures"}},
+        {QStringLiteral("Repaired, but the last 3 bytes of its media data, the start of a picture or of a sound frame "
+                        "that the cut went through, were left out"),
+         {"Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut "
+          "went through, were left out"}},
         {QStringLiteral("Repaired, but from 5.23 s on the time of each picture is estimated (its pictures come at a "
                         "varying rate)"),
          {"Repaired, but from %1 s on the time of each picture is estimated (its pictures come at a varying rate)"}},

@@ -436,6 +436,10 @@
         <translation>Reparado, mas o fim do seu som estava em bytes apagados (zeros) a partir de %1 s por cerca de %2 s: ali ele é reproduzido como silêncio, e o som depois dele num momento estimado a partir das suas imagens</translation>
     </message>
     <message>
+        <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
+        <translation>Reparado, mas os últimos %1 bytes dos seus dados de mídia, o início de uma imagem ou de um quadro de som que o corte atravessou, foram deixados de fora</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>seu som PCM não combina com a faixa de som do vídeo de exemplo (%1: outras faixas de som ou canais)</translation>
     </message>

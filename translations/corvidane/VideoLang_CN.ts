@@ -436,6 +436,10 @@
         <translation>已修复，但其声音的结尾从 %1 秒起约 %2 秒位于被擦除的字节（零）中：该处播放为静音，之后的声音按其画面估计的时间播放</translation>
     </message>
     <message>
+        <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
+        <translation>已修复，但其媒体数据的最后 %1 字节（截断处经过的一个画面或一个声音帧的开头）被略去</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>其 PCM 声音与示例视频的音轨不符（%1：音轨或声道不同）</translation>
     </message>

@@ -436,6 +436,10 @@
         <translation>Repariert, aber das Ende seines Tons lag ab %1 s für etwa %2 s in gelöschten Bytes (Nullen): dort wird er als Stille abgespielt, und der Ton danach zu einer aus seinen Bildern geschätzten Zeit</translation>
     </message>
     <message>
+        <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
+        <translation>Repariert, aber die letzten %1 Bytes seiner Mediendaten, der Anfang eines Bildes oder eines Tonframes, durch den der Schnitt ging, wurden ausgelassen</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>sein PCM-Ton passt nicht zur Tonspur des Beispielvideos (%1: andere Tonspuren oder Kanäle)</translation>
     </message>

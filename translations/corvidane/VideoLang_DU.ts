@@ -436,6 +436,10 @@
         <translation>Gerepareerd, maar het einde van het geluid lag vanaf %1 s gedurende ongeveer %2 s in gewiste bytes (nullen): daar speelt het als stilte, en het geluid daarna op een tijd geschat uit de beelden</translation>
     </message>
     <message>
+        <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
+        <translation>Gerepareerd, maar de laatste %1 bytes van de mediagegevens, het begin van een beeld of van een geluidsframe waar de snede doorheen ging, zijn weggelaten</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>het PCM-geluid past niet bij het geluidsspoor van de voorbeeldvideo (%1: andere geluidssporen of kanalen)</translation>
     </message>

@@ -436,6 +436,10 @@
         <translation>Reparado, pero el final de su sonido estaba en bytes borrados (ceros) desde %1 s durante unos %2 s: ahí se reproduce como silencio, y el sonido posterior en un momento estimado a partir de sus imágenes</translation>
     </message>
     <message>
+        <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
+        <translation>Reparado, pero los últimos %1 bytes de sus datos multimedia, el comienzo de una imagen o de un fotograma de sonido que el corte atravesó, se han dejado fuera</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>su sonido PCM no encaja con la pista de sonido del vídeo de muestra (%1: otras pistas de sonido o canales)</translation>
     </message>

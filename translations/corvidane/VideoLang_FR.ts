@@ -436,6 +436,10 @@
         <translation>Réparé, mais la fin de son son se trouvait dans des octets effacés (zéros) à partir de %1 s pendant environ %2 s : il y est joué comme du silence, et le son qui suit à un moment estimé d'après ses images</translation>
     </message>
     <message>
+        <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
+        <translation>Réparé, mais les %1 derniers octets de ses données multimédia, le début d'une image ou d'une trame sonore que la coupure a traversée, ont été laissés de côté</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>son son PCM ne correspond pas à la piste son de la vidéo d'exemple (%1 : autres pistes son ou canaux)</translation>
     </message>

@@ -436,6 +436,10 @@
         <translation>मरम्मत हुई, पर इसकी ध्वनि का अंत %1 s से लगभग %2 s के लिए मिटाए गए बाइट (शून्य) में था: वहाँ वह मौन के रूप में चलती है, और उसके बाद की ध्वनि इसके चित्रों से अनुमानित समय पर</translation>
     </message>
     <message>
+        <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
+        <translation>मरम्मत हुई, पर इसके मीडिया डेटा के अंतिम %1 बाइट, किसी चित्र या ध्वनि फ़्रेम की शुरुआत जिससे होकर कटाव गया, छोड़ दिए गए</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>इसकी PCM ध्वनि नमूना वीडियो के ध्वनि ट्रैक से मेल नहीं खाती (%1: अलग ध्वनि ट्रैक या चैनल)</translation>
     </message>

@@ -436,6 +436,10 @@
         <translation>Riparato, ma la fine del suo suono si trovava in byte cancellati (zeri) da %1 s per circa %2 s: lì viene riprodotto come silenzio, e il suono successivo a un momento stimato dalle sue immagini</translation>
     </message>
     <message>
+        <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
+        <translation>Riparato, ma gli ultimi %1 byte dei suoi dati multimediali, l'inizio di un'immagine o di un frame audio attraversato dal taglio, sono stati tralasciati</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>il suo audio PCM non corrisponde alla traccia audio del video di esempio (%1: altre tracce audio o canali)</translation>
     </message>

@@ -436,6 +436,10 @@
         <translation>修復されましたが、音声の終わりは %1 秒から約 %2 秒間、消去されたバイト（ゼロ）の中にありました：その部分は無音として再生され、その後の音声は映像から推定した時刻に再生されます</translation>
     </message>
     <message>
+        <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
+        <translation>修復されましたが、メディアデータの最後の %1 バイト（切断が通った画像または音声フレームの先頭）は除外されました</translation>
+    </message>
+    <message>
         <source>its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)</source>
         <translation>PCM 音声がサンプル ビデオの音声トラックと合いません (%1: 音声トラックまたはチャンネルが異なります)</translation>
     </message>

@@ -176,6 +176,9 @@ const char* const kReasonPhrases[] = {
                       "Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it "
                       "plays as silence there, and the sound after it at a time estimated from its pictures"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame "
+                      "that the cut went through, were left out"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "its PCM sound does not fit the sample video's sound track (%1: other sound tracks or channels)"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "Repaired, but its first run of %1 pictures is one short of its camera's chunks: the picture "
