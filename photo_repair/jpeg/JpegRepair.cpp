@@ -1314,6 +1314,28 @@ bool DcStepUnseen(const QImage& picture, const JpegScanSurvey::Scan& s, int step
     return levels >= 0 && levels < kViewedOffset;
 }
 
+// How far the top pixel row of unit N differs from the bottom one of unit M
+// (WIDE units to a row, UNITWIDTH x UNITHEIGHT pixels, an RGB888 picture)
+// in its changes along the row: the sum over pixels and channels. *SPAN:
+// the pixels compared.
+double UnitSeamMismatch(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t n, int64_t m,
+                        int* span = nullptr)
+{
+    const int w = image.width();
+    const uchar* top = image.constScanLine(int(n / wide * unitHeight));
+    const uchar* bottom = image.constScanLine(int((m / wide + 1) * unitHeight - 1));
+    const int x0 = int(n % wide * unitWidth), x1 = int(m % wide * unitWidth);
+    const int pixels = std::min({unitWidth, w - x0, w - x1});
+    double sum = 0;
+    for (int i = 0; i + 1 < pixels; ++i)
+        for (int c = 0; c < 3; ++c)
+            sum += std::abs((int(top[3 * (x0 + i + 1) + c]) - top[3 * (x0 + i) + c])
+                            - (int(bottom[3 * (x1 + i + 1) + c]) - bottom[3 * (x1 + i) + c]));
+    if (span)
+        *span = pixels;
+    return sum;
+}
+
 // The first unit of the row of units (WIDE to a row, UNITWIDTH x UNITHEIGHT
 // pixels), before unit UPTO, from which the picture is shifted by SHIFT
 // units (or one more or less) in coding order: damaged codes that coded
@@ -1332,18 +1354,7 @@ int64_t PixelShiftedFrom(const QImage& image, int64_t wide, int unitWidth, int u
     const int64_t rows = h / unitHeight;
     upTo = std::min({upTo, units, rows * wide});
     // How far the top pixel row of unit N differs from the bottom one of unit M along the row.
-    auto mismatch = [&](int64_t n, int64_t m) {
-        const uchar* top = image.constScanLine(int(n / wide * unitHeight));
-        const uchar* bottom = image.constScanLine(int((m / wide + 1) * unitHeight - 1));
-        const int x0 = int(n % wide * unitWidth), x1 = int(m % wide * unitWidth);
-        const int span = std::min({unitWidth, w - x0, w - x1});
-        double sum = 0;
-        for (int i = 0; i + 1 < span; ++i)
-            for (int c = 0; c < 3; ++c)
-                sum += std::abs((int(top[3 * (x0 + i + 1) + c]) - top[3 * (x0 + i) + c])
-                                - (int(bottom[3 * (x1 + i + 1) + c]) - bottom[3 * (x1 + i) + c]));
-        return sum;
-    };
+    auto mismatch = [&](int64_t n, int64_t m) { return UnitSeamMismatch(image, wide, unitWidth, unitHeight, n, m); };
     int64_t best = -1;
     double bestSum = 0;
     std::vector<double> score;
@@ -2285,15 +2296,8 @@ int64_t TopRowShiftColumn(const QImage& image, int64_t wide, int unitWidth, int 
     // How far the top pixel row of unit N differs from the bottom one of
     // unit M along the row, per pixel and channel.
     auto mismatch = [&](int64_t n, int64_t m) {
-        const uchar* top = image.constScanLine(int(n / wide * unitHeight));
-        const uchar* bottom = image.constScanLine(int((m / wide + 1) * unitHeight - 1));
-        const int x0 = int(n % wide * unitWidth), x1 = int(m % wide * unitWidth);
-        const int span = std::min({unitWidth, w - x0, w - x1});
-        double sum = 0;
-        for (int i = 0; i + 1 < span; ++i)
-            for (int c = 0; c < 3; ++c)
-                sum += std::abs((int(top[3 * (x0 + i + 1) + c]) - top[3 * (x0 + i) + c])
-                                - (int(bottom[3 * (x1 + i + 1) + c]) - bottom[3 * (x1 + i) + c]));
+        int span = 0;
+        const double sum = UnitSeamMismatch(image, wide, unitWidth, unitHeight, n, m, &span);
         return sum / (3.0 * (span - 1));
     };
     // (The columns whose unit SHIFT before the one above lies in the top
