@@ -579,6 +579,25 @@ QList<StreamFrames> FramesOf(const QString& file, const char* kind, QByteArray* 
     return streams.values();
 }
 
+// Whether ERR names one sound frame lost, the one after the first KEPT of
+// the original's (HEARD), named as 1 of KEPT, at its time in the
+// original: empty where it does, else what it says instead.
+QString OneSoundFrameLostAt(const QByteArray& err, int kept, const StreamFrames& heard)
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Repaired, but 1 of its (\\d+) sound frames are lost, from ([0-9.]+) s to "
+                                          "([0-9.]+) s"))
+            .match(QString::fromUtf8(err));
+    if (!m.hasMatch())
+        return QString::fromUtf8(err);
+    if (m.captured(1).toInt() != kept)
+        return QStringLiteral("%1 frames, not %2: ").arg(m.captured(1)).arg(kept) + QString::fromUtf8(err);
+    const double from = heard.times.value(kept), to = heard.times.value(kept + 1);
+    if (std::abs(m.captured(2).toDouble() - from) >= 0.006 || std::abs(m.captured(3).toDouble() - to) >= 0.006)
+        return QStringLiteral("from %1 s to %2 s, not %3 s to %4 s").arg(m.captured(2), m.captured(3)).arg(from).arg(to);
+    return {};
+}
+
 // One row of the table, and whether it keeps the rule.
 struct SettingOutcome {
     QStringList cells;
@@ -4486,18 +4505,8 @@ void TestVideoMp4Rebuild::cutThroughALaterSoundFrame()
         return;
     }
     // The row names that frame lost, of the frames that play, at its time.
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Repaired, but 1 of its (\\d+) sound frames are lost, from ([0-9.]+) s to "
-                                          "([0-9.]+) s"))
-            .match(QString::fromUtf8(r.err));
-    QVERIFY2(m.hasMatch(), r.err.constData());
-    QCOMPARE(m.captured(1).toInt(), kept);
-    const double from = heard.times.value(kept), to = heard.times.value(kept + 1);
-    QVERIFY2(std::abs(m.captured(2).toDouble() - from) < 0.006 && std::abs(m.captured(3).toDouble() - to) < 0.006,
-             qPrintable(QStringLiteral("from %1 s to %2 s, not %3 s to %4 s")
-                            .arg(m.captured(2), m.captured(3))
-                            .arg(from)
-                            .arg(to)));
+    const QString lost = OneSoundFrameLostAt(r.err, kept, heard);
+    QVERIFY2(lost.isEmpty(), qPrintable(lost));
 }
 
 void TestVideoMp4Rebuild::zerosFromTheLastRunIntoPcm_data()
@@ -4768,18 +4777,8 @@ void TestVideoMp4Rebuild::soundsLastFrameCutIsNamed()
     // The row names the frame after them lost, of the frames that play, at
     // its time in the original.
     QVERIFY2(r.exitCode == 1 && r.partial, r.err.constData());
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Repaired, but 1 of its (\\d+) sound frames are lost, from ([0-9.]+) s to "
-                                          "([0-9.]+) s"))
-            .match(QString::fromUtf8(r.err));
-    QVERIFY2(m.hasMatch(), r.err.constData());
-    QCOMPARE(m.captured(1).toInt(), kept);
-    const double from = heard.times.value(kept), to = heard.times.value(kept + 1);
-    QVERIFY2(std::abs(m.captured(2).toDouble() - from) < 0.006 && std::abs(m.captured(3).toDouble() - to) < 0.006,
-             qPrintable(QStringLiteral("from %1 s to %2 s, not %3 s to %4 s")
-                            .arg(m.captured(2), m.captured(3))
-                            .arg(from)
-                            .arg(to)));
+    const QString lost = OneSoundFrameLostAt(r.err, kept, heard);
+    QVERIFY2(lost.isEmpty(), qPrintable(lost));
 }
 
 // The original (a fixture of the settings' table) without its movie box
