@@ -1862,6 +1862,57 @@ double RowMeanStepExcess(const QImage& image, int y);
 constexpr double kRowEndShowsSome = 3;
 constexpr double kRowStepShowsSome = 3;
 
+// Whether row of units ROW (UNITHEIGHT pixels high) is a picture's last,
+// of which its HEIGHT rows hold less than half: a measure of an offset or a
+// break across the boundary above it reads its few rows of pixels against
+// the rows above alone, so that a photo's own steep change of colour down
+// its last rows reads there as much as damage does.
+bool ShortLastUnitRow(int height, int unitHeight, int64_t row)
+{
+    return unitHeight > 0 && row >= 0 && row == (height - 1) / unitHeight
+           && 2 * (height - row * unitHeight) < unitHeight;
+}
+
+// How far the mean over the whole width of pixel row Y (the channels'
+// mean) steps from that of the row above, beyond what the steps between
+// the rows around it (Y-1 to Y, Y+1 to Y+2) make of it: a photo's own
+// colours change a few levels from one row to the next and change so on
+// across a boundary of rows of units, while damage offsets every row
+// behind it, or fills them with noise, from that boundary on, its mean
+// over the width stepping there alone. -1 where Y has no row two above or
+// one below.
+double RowMeanBreakLevels(const QImage& image, int y)
+{
+    const int w = image.width();
+    if (y < 2 || y + 1 >= image.height() || w <= 0 || image.format() != QImage::Format_RGB888)
+        return -1;
+    double mean[4][3] = {};
+    for (int k = 0; k < 4; ++k) {
+        const uchar* l = image.constScanLine(y - 2 + k);
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                mean[k][c] += l[3 * x + c];
+    }
+    double levels = 0;
+    for (int c = 0; c < 3; ++c) {
+        const double before = (mean[1][c] - mean[0][c]) / w, step = (mean[2][c] - mean[1][c]) / w,
+                     after = (mean[3][c] - mean[2][c]) / w;
+        levels += std::abs(step - (before + after) / 2) / 3;
+    }
+    return levels;
+}
+
+// The first row of units from FIRST to LAST (UNITHEIGHT pixels high) whose
+// first row of pixels breaks off over the whole width (RowMeanBreakLevels)
+// by kSureOffset or more, -1 none.
+int64_t FirstRowMeanBreak(const QImage& image, int unitHeight, int64_t first, int64_t last)
+{
+    for (int64_t row = std::max<int64_t>(1, first); row <= last && row * unitHeight < image.height(); ++row)
+        if (RowMeanBreakLevels(image, int(row * unitHeight)) >= kSureOffset)
+            return row;
+    return -1;
+}
+
 // The first row of units, from row FROM to row LAST (UNITWIDTH x UNITHEIGHT
 // pixels), that shows off over its width: a row of pixels is off as far as
 // its mean over the whole width, so a row of units whose damage or offset
@@ -1915,6 +1966,15 @@ void SettleFirstRowOff(const QImage& image, int height, JpegScanSurvey::Scan& s)
     const int64_t shown = s.llOutOfStepAt >= 0 ? s.llOutOfStepAt : s.llInStepFirst;
     const int64_t last = shown >= 0 ? shown / wide : row + 1;
     if (last <= row)
+        return;
+    // (In a photo a few rows of units high whose codes showed the damage in
+    // its last row of units, of which the picture holds only a few rows of
+    // pixels, a row whose mean over the width breaks off from the row above
+    // is off over its width, however little its last units break off: the
+    // rows below read more for the photo's own steep change of colour down
+    // its last rows.)
+    if ((height + uh - 1) / uh <= 2 * kOutOfStepRows && ShortLastUnitRow(height, uh, last)
+        && RowMeanBreakLevels(image, int(row * uh)) >= kSureOffset)
         return;
     s.nBadFromRow = int(std::min<int64_t>(height, FirstRowShownOff(image, s.nUnitWidth, uh, row, last, true) * uh));
 }
@@ -3367,6 +3427,24 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             if (noise >= 0 && noise / wide < from / wide) {
                 noiseAt = noise;
                 from = noise;
+            }
+            // (In a photo a few rows of units high, where the place found
+            // lies in its last row of units, of which the picture holds only
+            // a few rows of pixels, the photo's own steep change of colour
+            // down its last rows reads as an offset there, more than the
+            // damage's does further up: where the picture's mean over its
+            // width breaks off across a boundary above that row, within the
+            // rows the codes can have run out of step over, the damage lies
+            // there.)
+            if (noiseAt < 0 && from >= 0 && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
+                && ShortLastUnitRow(survey.nHeight, s.nUnitHeight, from / wide)) {
+                const int64_t broken =
+                    FirstRowMeanBreak(picture, s.nUnitHeight, OutOfStepRowsStart(s.llInStepLast, wide) / wide,
+                                      from / wide - 1);
+                if (broken >= 0) {
+                    from = broken * wide;
+                    levels = std::max(levels, double(kSureOffset));
+                }
             }
             // (Where the one sign was a DC value beyond the range of the
             // samples, every value from the damage on is offset by at least

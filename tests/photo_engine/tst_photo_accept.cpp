@@ -1936,6 +1936,28 @@ private slots:
             // step: a random byte mid-row, the rows behind 3 levels off.)
             {"one random byte mid-row, 68 rows, the DC values' seam behind it as it was", jpeg + "Canon_40D.jpg",
              Patch(6941, "cf"), true},
+            // (A photo whose colours brighten steeply down its last rows of
+            // MCUs, 66 rows high, the codes back in step behind damage rows
+            // above them and showing it only in the last partial row: the
+            // photo's own change reads across those boundaries as a larger
+            // offset than the damage's, while the picture's mean over its
+            // width breaks off across the boundary the damage crossed alone.
+            // The lower part is named from there, also where the last units
+            // of that row break off little and the rows below more.)
+            {"random bytes, the offset rows above a photo's own steep last rows", jpeg + "Nikon_D70.jpg",
+             Patch(13164, "dbcd9de26d38a9c154daa30ba0aca553"), true},
+            {"random bytes, the offset rows two thirds up a photo's own steep last rows", jpeg + "Nikon_D70.jpg",
+             Patch(11931, "958c703fa92290f7757d33edc7dd43d5"), true},
+            {"one bit flipped, the colours offset from the second row of MCUs, 66 rows", jpeg + "Nikon_D70.jpg",
+             Patch(11595, "dc"), true},
+            {"one random byte, the offset row's last units breaking off little, 66 rows", jpeg + "Nikon_D70.jpg",
+             Patch(13668, "35"), true},
+            {"one random byte, the offset row above the photo's own steep rows breaking off little",
+             jpeg + "Nikon_D70.jpg", Patch(13432, "21"), true},
+            // (Nor named from higher up where the damage lies in that last
+            // partial row itself: no boundary above it breaks off so.)
+            {"one bit flipped in a photo's last partial row of MCUs, its own steep last rows",
+             jpeg + "Nikon_D70.jpg", Patch(13888, "11"), true},
             // Damage in an 8x8 photo's only row of blocks: nothing of it is
             // left to check (refused, not its whole picture named lost).
             {"one bit flipped in an 8x8 photo's only row of blocks", jpeg + "exiftool-Casio.jpg", Patch(1199, "40")},
