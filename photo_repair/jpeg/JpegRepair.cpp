@@ -3586,8 +3586,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 const double smoothest = JpegDcOffsetBehindDamageLevels(strPath);
                 const double first = JpegDcMostOffsetLevelsFrom(strPath, s.llInStepFirst, s.llInStepFirst);
                 const double past = JpegDcMostOffsetLevelsFrom(strPath, s.llInStepLast + 1, s.llInStepLast + 1);
-                if (smoothest >= 0 && first >= 0 && past >= 0
-                    && std::max({smoothest, first, past}) < kSeamFaintOffset)
+                if (smoothest >= 0 && first >= 0 && past >= 0 && std::max({smoothest, first, past}) < kSeamFaintOffset)
                     continue;
             }
         }
