@@ -1041,6 +1041,12 @@ constexpr double kSeamUnseenOffset = 7;
 // 9.9 off), the photo's own steps along the boundary (2-3 levels) aside.
 constexpr double kSeamQuietOffset = 3;
 
+// The offset, as the seam of the DC values reads it from the first MCUs of
+// the span the codes showed and from behind it, under which the rows from
+// the span on are as they were, where the picture shows no step at the span
+// either (a photo's own rows step by 2-3 levels there; rows 7 off read 7).
+constexpr double kSeamFaintOffset = 4;
+
 // The offset from which the rows below a step of the picture's DC values
 // are off to a viewer as SeenStepOffsetLevels measures it (the mean
 // difference of the rows is a level or so more).
@@ -3632,6 +3638,35 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 strPath, std::max<int64_t>(0, s.llInStepFirst - kOutOfStepRows * wide), s.llInStepLast);
             if (seam >= 0 && seam < kSeamQuietOffset && upper >= 0 && upper < kSeamUnseenOffset)
                 continue;
+        }
+        // (So too where that place lies in a row of units above the span's,
+        // the damage's start unknown, and neither the picture across the
+        // span nor the seam of the DC values tells any offset from the span
+        // on: the picture steps at the span by less than a photo's own rows
+        // do (kSeamQuietOffset), and the seam from where it gets smoothest
+        // near the span, from the span's first MCU and from behind the span
+        // reads under kSeamFaintOffset. The offset read up there is then a
+        // photo's own edge along a boundary of rows of units: the band the
+        // codes showed is lost, not the lower part. Only in a photo of more
+        // than kFewUnitRows rows of units; only where the codes showed being
+        // out of step within the span or a row of units before it, and the
+        // damage left no noise above it; and not where a DC value out of
+        // range was a sign: that tells values offset already, by codes that
+        // ran out of step from rows above, and the seams near the span then
+        // set offset values against offset ones (they read 2 levels where
+        // five rows of MCUs above the span were off).)
+        if (!s.bInStepStartKnown && !offsetByDc && !offsetFromAbove && !dcBeyondAbove && noiseAt < 0
+            && s.dOnlyWrongDcLevels < 0 && levels >= kSeenOffset && !fewRows && from / wide < s.llInStepFirst / wide
+            && s.llOutOfStepAt >= 0 && s.llOutOfStepAt + wide >= s.llInStepFirst) {
+            const double atSpan =
+                PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
+            if (atSpan >= 0 && atSpan < kSeamQuietOffset) {
+                const double smoothest = JpegDcOffsetBehindDamageLevels(strPath);
+                const double first = JpegDcMostOffsetLevelsFrom(strPath, s.llInStepFirst, s.llInStepFirst);
+                const double past = JpegDcMostOffsetLevelsFrom(strPath, s.llInStepLast + 1, s.llInStepLast + 1);
+                if (smoothest >= 0 && first >= 0 && past >= 0 && std::max({smoothest, first, past}) < kSeamFaintOffset)
+                    continue;
+            }
         }
         if (levels < 0 || levels >= kSeenOffset || offsetFromAbove || dcBeyondAbove) {
             // (A row of units offset only in its last few units shows less

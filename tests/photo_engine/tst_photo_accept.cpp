@@ -1684,6 +1684,18 @@ private slots:
             // below within a few levels. The band the codes showed is named.)
             {"one bit flipped, a picture's edge rows above the span read as an offset",
              jpeg + "orientation-portrait_8.jpg", Patch(91746, "3c"), true},
+            // (So too where the place the picture's measures read the
+            // offset at lies rows of MCUs above the span, the same edge of
+            // the photo found behind damage elsewhere, and neither the
+            // picture across the span nor the seam of the DC values from
+            // there on steps by what a photo's own rows do: every row below
+            // is within a few levels.)
+            {"one bit flipped, an edge three rows of MCUs above the span read as an offset",
+             jpeg + "exiforg-canon-ixus.jpg", Patch(37372, "f1"), true},
+            {"one bit flipped further down, the same edge rows above read as an offset",
+             jpeg + "exiforg-canon-ixus.jpg", Patch(79566, "9b"), true},
+            {"one zero byte, 4:2:0, an edge rows above the span read as an offset",
+             jpeg + "orientation-landscape_6.jpg", Zeros(92414, 1), true},
             // (Nor in a photo seven blocks wide, too narrow to measure the
             // span, where the most offset of the places above comes to a
             // little over what shows: its texture.)
