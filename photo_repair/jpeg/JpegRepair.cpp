@@ -2250,6 +2250,20 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
             return;
         }
     }
+    // (In a photo a row of units is more than a tenth of, codes that showed
+    // being out of step in the first quarter of a row can have run so from
+    // the last units of the row above, a large share of its width in a
+    // photo a few units wide. Where those last units break off from the row
+    // above them by what a viewer sees, the damage began there and that row
+    // is off from its top: the middle of the row the codes showed would
+    // name a row of units too little. Not where they break off by a few
+    // levels only, as a photo's own edge along the boundary does; nor from
+    // the second row, whose row above has none above it to measure by.)
+    if (!known && !above && row >= 2 && int64_t(uh) * 10 > height && image.height() == height
+        && (at % wide) * 4 <= wide && RowEndBreakLevels(image, s.nUnitWidth, uh, row - 1) >= kSeenOffset) {
+        s.nBadFromRow = int((row - 1) * uh);
+        return;
+    }
     s.nBadFromRow = int(top + rows / 2);
 }
 

@@ -1897,6 +1897,16 @@ private slots:
             // units not breaking off, is not.
             {"random bytes ending a row of MCUs, out of step at the next row's start", jpeg + "invalid-image01551.jpg",
              Patch(14190, "babd7172aec3da50b990a610301dd8e9c2c744302bcc68ee9e7aac9fed8ee207"), true},
+            // (So too where the codes showed it a unit or two into the next
+            // row, within its first quarter: the middle of that row would
+            // name a row of MCUs too little.)
+            {"random bytes ending a row of MCUs, out of step a unit into the next", jpeg + "invalid-image01551.jpg",
+             Patch(14015, "49dcb56d4ce3a98206efa99649dedcb2b54daf9f2766b441e3cc0feaada3659f92fc40e6fd75e78467209370f3ac931b"
+                          "ab9b9c01697a46ead10d7c8d9aac4f6fa3c9c410e858a74d74924442de00793d2f5419ad4930bd4181e16cdad2cc18eb"
+                          "b55566ec1d215ef1ff6a99c9d6f77f74bfddf6eef63b43760a97b09ab237f21869af828ab08c4d99b1f03e1e051afd86"
+                          "6db0b56d806073eda4d6974872ca8889118c82cd300fa2a6525bea75a24980dad416dfc42ada10123fb090c3020b14fb"
+                          "99e598022a5b965084d79af0a31cfce2f205ca20fc1ec7c2e787f2b34975ee699597aae090725b456c5c04901e3e0af9"),
+             true},
             {"random bytes ending a row of MCUs, back in step in the next row", jpeg + "invalid-image01551.jpg",
              Patch(14910, "d1a35979f12c072bb08e7392a9ad754e"), true},
             {"random bytes in a row's last MCU, out of step there", jpeg + "Canon_40D.jpg",
