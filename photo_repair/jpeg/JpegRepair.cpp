@@ -3695,12 +3695,16 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
     // picture's measures search near it. The seam of the DC values, sought
     // over the whole scan above, steps there by the offset: where it reads
     // what a row off to a viewer shows, more than two rows of MCUs above the
-    // place named, the lower part is lost from its row.
+    // place named, the lower part is lost from its row. (Not in a photo a
+    // few rows of MCUs high, whose seams are too short and few to tell a
+    // step from its own edges: a bit flipped in a 66-row photo was placed
+    // there four rows of MCUs above where it lay, where no row was off.)
     if (!survey.bProgressive && survey.scans.size() == 1 && loss.nRows == survey.nHeight) {
         JpegScanSurvey::Scan& s = survey.scans.front();
         int64_t at = -1;
         const double levels =
             s.dOnlyWrongDcLevels > 0 && s.llInStepFirst >= 0 && s.llUnitsWide > 0 && s.nUnitHeight > 0
+                    && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight > kFewUnitRows
                     && s.nBadFromRow > 2 * s.nUnitHeight && s.nBadToRow >= survey.nHeight
                 ? JpegDcOffsetStartAboveLevels(strPath, s.llInStepLast, &at)
                 : -1;
