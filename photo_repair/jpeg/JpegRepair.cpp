@@ -1048,8 +1048,9 @@ constexpr double kViewedOffset = 7;
 
 // The offset, in levels of 255, from which the seam of the DC values,
 // sought over a whole scan above where the codes showed damage, is taken for
-// where it began (a photo's own edges along a boundary of rows of MCUs
-// read up to a level or so less at the smoothest such place).
+// where it began: in the photos tried, the places so found that were not
+// where it began read up to 8.2 levels (a photo's own edges along a boundary
+// of rows of MCUs), those where it began 9.2 and more.
 constexpr double kFarDcOffset = 9;
 
 // The offset that the most offset of those places must show to be taken:
