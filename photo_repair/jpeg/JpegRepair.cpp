@@ -1052,6 +1052,13 @@ constexpr double kSeamFaintOffset = 4;
 // difference of the rows is a level or so more).
 constexpr double kViewedOffset = 7;
 
+// The offset, in levels of 255, from which the seam of the DC values,
+// sought over a whole scan above where the codes showed damage, is taken for
+// where it began: in the photos tried, the places so found that were not
+// where it began read up to 8.2 levels (a photo's own edges along a boundary
+// of rows of MCUs), those where it began 9.2 and more.
+constexpr double kFarDcOffset = 9;
+
 // The offset that the most offset of those places must show to be taken:
 // over so many places a photo's own edges come to kSeenOffset.
 constexpr double kSearchedOffset = 10;
@@ -1534,9 +1541,11 @@ bool BreakOffsetsRowsBelow(const QImage& image, int64_t wide, int unitWidth, int
 // back, the mean absolute difference of the units SHIFT apart (or one more
 // or less, the most of those) over the row (SHIFT below 0: the data ran out
 // that many units before the last). A flat stretch shifted shows nothing.
-// -1 where the row has no unit SHIFT on.
+// The units of the row in front of unit FIRST, where the damage began, are
+// where they belong: they count as not off. -1 where the row has no unit
+// SHIFT on.
 double ShiftedRowLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t units,
-                        int64_t shift, int64_t row)
+                        int64_t shift, int64_t row, int64_t first = 0)
 {
     // (Units the data ran out before are grey, not shifted.)
     if (shift < 0)
@@ -1552,13 +1561,15 @@ double ShiftedRowLevels(const QImage& image, int64_t wide, int unitWidth, int un
         int64_t sum = 0, count = 0;
         for (int64_t n = row * wide; n < (row + 1) * wide && n + k < units; ++n) {
             const int64_t m = n + k;
+            // (Units in front of FIRST are where they belong.)
+            const bool placed = n < first;
             const int x0 = int(n % wide * unitWidth), y0 = int(n / wide * unitHeight);
             const int x1 = int(m % wide * unitWidth), y1 = int(m / wide * unitHeight);
             const int cw = std::min({unitWidth, w - x0, w - x1}), ch = std::min({unitHeight, h - y0, h - y1});
             for (int y = 0; y < ch; ++y) {
                 const uchar* a = image.constScanLine(y0 + y) + 3 * x0;
                 const uchar* b = image.constScanLine(y1 + y) + 3 * x1;
-                for (int i = 0; i < 3 * cw; ++i)
+                for (int i = 0; i < 3 * cw && !placed; ++i)
                     sum += std::abs(int(a[i]) - int(b[i]));
                 count += 3 * std::max(0, cw);
             }
@@ -3755,7 +3766,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // the zeros are not offset, the rows from theirs down that differ
         // from themselves shifted back by less than kShownShift are as they
         // were, a flat sky above the picture's detail; the lower part is
-        // lost from the first that shows the shift.)
+        // lost from the first that shows the shift. The run's own row is
+        // measured over its width from the run on, the units in front of it
+        // being the photo's: taken over the units from the run alone, it
+        // read 5 levels where the row was under 4 off.)
         const int64_t wide = s.llUnitsWide;
         const int64_t rows = survey.nHeight / s.nUnitHeight; // the whole ones
         if (s.llUnitsLeftOver != 0 && decoded().height() == survey.nHeight) {
@@ -3764,7 +3778,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             int64_t r = row;
             while (offset >= 0 && offset < kSeenOffset && r + 1 < rows) {
                 const double shown = ShiftedRowLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llUnits,
-                                                      s.llUnitsLeftOver, r);
+                                                      s.llUnitsLeftOver, r, s.llZerosAt);
                 if (shown < 0 || shown >= kShownShift)
                     break;
                 ++r;
@@ -3801,6 +3815,34 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             && loss.nDcStepRow <= s.llInStepFirst / s.llUnitsWide * s.nUnitHeight
             && std::abs(s.nBadFromRow - loss.nDcStepRow) > 2 * s.nUnitHeight)
             s.nBadFromRow = loss.nDcStepRow;
+    }
+    // Codes in step to the last unit whose one sign of damage is a DC value
+    // no picture has: the DC values are offset from the damage on, which
+    // can lie hundreds of rows of MCUs above that value (a changed bit of a
+    // DC difference leaves every code in step), further than the places the
+    // picture's measures search near it. The seam of the DC values, sought
+    // over the whole scan above, steps there by the offset: where it reads
+    // what a row off to a viewer shows, more than two rows of MCUs above the
+    // place named, the lower part is lost from its row. (Not in a photo a
+    // few rows of MCUs high, whose seams are too short and few to tell a
+    // step from its own edges: a bit flipped in a 66-row photo was placed
+    // there four rows of MCUs above where it lay, where no row was off.)
+    if (!survey.bProgressive && survey.scans.size() == 1 && loss.nRows == survey.nHeight) {
+        JpegScanSurvey::Scan& s = survey.scans.front();
+        int64_t at = -1;
+        const double levels =
+            s.dOnlyWrongDcLevels > 0 && s.llInStepFirst >= 0 && s.llUnitsWide > 0 && s.nUnitHeight > 0
+                    && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight > kFewUnitRows
+                    && s.nBadFromRow > 2 * s.nUnitHeight && s.nBadToRow >= survey.nHeight
+                ? JpegDcOffsetStartAboveLevels(strPath, s.llInStepLast, &at)
+                : -1;
+        if (levels >= kFarDcOffset && at >= 0) {
+            const int row = int(std::min<int64_t>(survey.nHeight, RowLostFrom(at, s.llUnitsWide) * s.nUnitHeight));
+            if (row + 2 * s.nUnitHeight < s.nBadFromRow) {
+                s.nBadFromRow = row;
+                s.bBadFromNoise = false;
+            }
+        }
     }
     // A sequential scan whose data runs out before its last unit where no
     // grey shows below (the codes having coded more than the units they

@@ -2800,6 +2800,29 @@ double JpegDcMostOffsetLevelsFrom(const QString& strPath, int64_t first, int64_t
     return most;
 }
 
+double JpegDcOffsetStartAboveLevels(const QString& strPath, int64_t last, int64_t* pAt)
+{
+    ScanSetup s;
+    ScanBits data;
+    DecodedDc dc;
+    int64_t p = -1;
+    bool quiet = false;
+    if (!DcBehindDamage(strPath, s, data, dc, p, &quiet) || quiet)
+        return -1;
+    // (Only where the seam can measure a step, as for a change the codes
+    // showed nowhere: near the picture's edges it is too short to tell.)
+    double best = 0;
+    const int64_t at = BestSeamGain(dc, s, dc.wide, std::min(last, dc.units - 1), [&dc](int64_t n) {
+        const int64_t x = n % dc.wide, row = n - x;
+        return x >= 1 && dc.wide - x >= 4 && row >= 2 * dc.wide && row + 3 * dc.wide <= dc.units;
+    }, &best);
+    if (at < 0)
+        return -1;
+    if (pAt)
+        *pAt = at;
+    return SeamOffsetLevelsFrom(dc, s, at);
+}
+
 bool LevelDcOffsetBehindDamage(const QString& strPath)
 {
     ScanSetup s;

@@ -283,6 +283,13 @@ double JpegDcOffsetBehindSpanLevels(const QString& strPath, int64_t at = -1);
 // MCU FIRST and MCU LAST (one every 1/32 of a row), in the same levels; -1
 // where none of them can be measured.
 double JpegDcMostOffsetLevelsFrom(const QString& strPath, int64_t first, int64_t last);
+// The sequential photo at strPath without restart intervals whose codes
+// fell back into step behind damage (see JpegDcOffsetBehindDamageLevels):
+// the MCU up to LAST above which the seam of the DC values gets smoothest
+// with each component's median offset from there on (*pAt), sought over
+// the whole scan, and how far the rows from there on are offset as that
+// seam tells it, in levels of 255; -1 where it does not tell.
+double JpegDcOffsetStartAboveLevels(const QString& strPath, int64_t last, int64_t* pAt);
 
 // Where the scan data of the photo at strPath is as LevelDcOffsetBehindDamage
 // wrote it, the offset of every component put right: the first MCU whose

@@ -1575,6 +1575,13 @@ private slots:
             {"one bit flipped, a run past a block's end rows above a DC value out of range",
              jpeg + "orientation-landscape_6.jpg", Patch(17569, "95")},
             // A lower part named from a place rows of MCUs off.
+            // (A run of zeros in a smooth sky whose units behind it are
+            // shifted: the rows from the zeros' own down to the picture's
+            // detail are as they were, a few levels off, the zeros' own row
+            // too, the units in front of the run in it being the photo's.)
+            {"64 zero bytes, units shifted under a smooth sky", jpeg + "exiforg-olympus-c960.jpg", Zeros(11743, 64)},
+            {"64 zero bytes part-way along a row, units shifted under a smooth sky", jpeg + "exiforg-olympus-c960.jpg",
+             Zeros(14540, 64)},
             {"random bytes at 85 %, shifted", jpeg + "orientation-landscape_6.jpg",
              Patch(117776, "01a3c8d26dcbd84bdcc6912422436efcaf6535dae3444fc4f7870684cf9f6ccb")},
             {"one bit flipped at 85 %", made + "cjpeg-1x1.jpg", Patch(137215, "55")},
@@ -1590,6 +1597,20 @@ private slots:
             // there: a bit flipped thirteen rows of MCUs above offset the DC
             // values from there down, not a band of rows lost.)
             {"one bit flipped rows of MCUs above a DC value out of range", made + "dx10-2x1.jpg", Patch(57486, "27")},
+            // (So too where the bit lies dozens of rows of MCUs above that
+            // value, further than the places near it that the picture's
+            // measures search: the seam of the DC values over the whole scan
+            // above shows where the offset begins.)
+            {"one bit flipped 17 rows of MCUs above a DC value out of range", jpeg + "exiforg-sony-d700.jpg",
+             Patch(21985, "68")},
+            {"one bit flipped 8 rows of MCUs above a DC value out of range, a wide photo",
+             jpeg + "exiforg-ricoh-rdc5300.jpg", Patch(32092, "11")},
+            {"one bit flipped 24 rows of MCUs above a DC value out of range, a tall photo",
+             jpeg + "orientation-landscape_6.jpg", Patch(41186, "1f")},
+            // (Not in a photo a few rows of MCUs high: its seams are too
+            // short to tell where such an offset began from its own edges.)
+            {"one bit flipped, a DC value out of range, a photo a few rows of MCUs high", jpeg + "Nikon_D70.jpg",
+             Patch(11061, "7a")},
             // (Nor where that value lies 73 levels beyond the range, a bit
             // flipped in the first unit: too few rows above to measure the
             // offset, every row below is off, not the band the codes showed.)
