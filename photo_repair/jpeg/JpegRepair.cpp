@@ -3567,14 +3567,27 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // what a row off to a viewer shows, also against the boundaries
         // around (a photo's own edge along the one boundary reads a few
         // levels less so), the damage began there: the rows from there on
-        // are off, not the band alone. Where none is, the offset can be
-        // one a viewer does not see: the band stands.)
+        // are off, not the band alone. So too where the value lies beyond
+        // the range by what is seen, that place is offset by what is seen,
+        // and the seam of the DC values above the row of MCUs from it, or
+        // from a place up to a row before or after it, reads what a row off
+        // shows, kSureOffset on: across a smooth or dark stretch the
+        // picture's measures on both sides read a level where the rows from
+        // there on were over 8 off, that seam 8.9 to 10.9. (Not behind a
+        // value a level or so out of range, whose place above can be the
+        // picture's own edge; nor where the seam reads less: 7.7 was read
+        // where no row was off.) Where none is, the offset can be one a
+        // viewer does not see: the band stands.)
         const bool dcBeyondAbove =
             !offsetByDc && !offsetFromAbove && !s.bInStepStartKnown && s.dOnlyWrongDcLevels > 0 && levels >= 0
-            && levels < kSeenOffset && aboveAt >= 0 && above >= kSureOffset
-            && PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, aboveAt,
-                                            ChromaBlendRows(s.nUnitHeight), true)
-                   >= kSureOffset;
+            && levels < kSeenOffset && aboveAt >= 0
+            && ((above >= kSureOffset
+                 && PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, aboveAt,
+                                                 ChromaBlendRows(s.nUnitHeight), true)
+                        >= kSureOffset)
+                || (above >= kSeenOffset && s.dOnlyWrongDcLevels >= kSeenOffset
+                    && JpegDcMostOffsetLevelsFrom(strPath, std::max<int64_t>(0, aboveAt - wide), aboveAt + wide)
+                           >= kSureOffset));
         if (dcBeyondAbove)
             from = aboveAt;
         // (An offset measured across the boundary the damage crosses,

@@ -1563,6 +1563,12 @@ private slots:
             // from the flipped bit's on are off.)
             {"one bit flipped, a DC value a few levels out of range rows below the one sign", made + "ixus-2x1.jpg",
              Patch(44395, "fd")},
+            // (Also where the place above reads the offset over a smooth
+            // stretch no more than is seen, but the DC values' seam there
+            // reads what a row off shows, the value out of range by what is
+            // seen.)
+            {"one bit flipped rows above a DC value out of range, the DC values' seam there offset",
+             made + "dx10-1x2.jpg", Patch(57121, "53")},
             {"random bytes, optimized, out of step for rows", made + "cjpeg-2x2-opt.jpg",
              Patch(42883, "d3eade71e929cac26066441349e9b3b430817ba39e0982dee887ae2a0689d94f76bec5027859713d6230627615d3"
                           "af4906ee6e1f11331260b420c06fa3c89557")},
