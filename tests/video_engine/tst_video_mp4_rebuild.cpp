@@ -5108,6 +5108,12 @@ void TestVideoMp4Rebuild::soundStartBesideALaterSample_data()
                                  << QStringLiteral("Repaired, but 1 of its 155 sound frames are lost, from 3.29 s to "
                                                    "3.31 s")
                                  << 0.025;
+    // (Cut right after its whole first run, as many pictures as each of
+    // the sample's chunks holds: the sound stored before them tells the
+    // start. The cut took the sound frame after the run, named.)
+    QTest::newRow("its whole first run kept")
+        << "avc-own15firsttone.mp4" << "run15" << "avc-late05first.mp4"
+        << QStringLiteral("Repaired, but 1 of its 58 sound frames are lost, from 1.22 s to 1.24 s") << 0.025;
     // (Cut inside its first run: nothing kept tells how long that run
     // lasted, so nor when the sound started: said estimated.)
     QTest::newRow("cut inside the first run")
