@@ -5121,6 +5121,10 @@ void TestVideoMp4Rebuild::soundStartBesideALaterSample_data()
         << QStringLiteral("Repaired, but the time its sound starts after its pictures (0.48 s) is estimated from how "
                           "its camera stored them")
         << 0.0;
+    // (Its sound as late as the sample's, so late that its first run of
+    // pictures has none before it, cut at half: as the sample's.)
+    QTest::newRow("sound as late as the sample's, its first run without sound")
+        << "avc-late05first10.mp4" << "cut50" << "avc-late05first10.mp4" << QString() << 0.025;
     // The mirror: the recording's sound late, the sample's not.
     QTest::newRow("sound late, beside a sample whose sound is not")
         << "avc-late05first.mp4" << "nomoov" << "avc-own15firsttone.mp4"

@@ -733,7 +733,7 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
     int64_t late = std::llround((shortOf - rule) / frame);
     if (shortBy)
         *shortBy = late;
-    if (early && !wiped && -late >= fewest)
+    if (early && opensWithSound && -late >= fewest)
         *early = uint32_t(std::min<int64_t>(-late, 1 << 20));
     late = late >= fewest ? late : 0;
     *headLost = wiped && late > 0;
