@@ -609,6 +609,12 @@ bool SoundAmongPicturesOneByOne(const std::vector<Block>& video, const Extracted
 // less than the rule tells): nothing kept tells how long that run lasted,
 // so nor how late its sound started (beside a sample in such chunks too,
 // which shows its camera's rule but not this recording's start).
+// zerosInFirstChunk: the only wiped stretch lies between two frames of the
+// first chunk of sound, which opens the media data (no head was wiped).
+// *shortBy: the frames the sound falls short by, less the rule, before
+// they are weighed (INT64_MIN where nothing tells). *early: where the media
+// data opens with sound, how many frames less it falls short by than the
+// rule tells (the sample's sound started that much later than this one's).
 uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStreams& s, const ReferenceProfile& r,
                            const FrameRate& rate, size_t firstKey, bool noHoles, bool* headLost, bool* untold,
                            bool zerosInFirstChunk = false, int64_t* shortBy = nullptr, uint32_t* early = nullptr)
