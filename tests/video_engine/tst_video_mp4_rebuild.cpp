@@ -694,6 +694,10 @@ private slots:
     void soundStartInACutFirstRun();
     void zeroedHeadBesideInterleavedPcm_data();
     void zeroedHeadBesideInterleavedPcm();
+    void zerosInsideTheFirstChunkOfSound_data();
+    void zerosInsideTheFirstChunkOfSound();
+    void soundStartBesideALaterSample_data();
+    void soundStartBesideALaterSample();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -5004,6 +5008,158 @@ void TestVideoMp4Rebuild::zeroedHeadBesideInterleavedPcm()
              qPrintable(QStringLiteral("the first picture kept %1 s after the sound kept, in the original %2 s")
                             .arg(now)
                             .arg(was)));
+}
+
+// Of the decoded sound frames of a rebuilt movie that are the original's
+// (told by their samples), how many there are, and the first one played
+// more than `within` seconds off the original's time (empty: none).
+QString SoundOffItsTime(const QString& orig, const QString& rebuilt, double within, int* matched)
+{
+    const StreamFrames want = FramesOf(orig, "a").value(0), got = FramesOf(rebuilt, "a").value(0);
+    *matched = 0;
+    for (int i = 0; i < got.hashes.size(); ++i) {
+        const int j = want.hashes.indexOf(got.hashes[i]);
+        if (j < 0)
+            continue;
+        ++*matched;
+        if (std::abs(want.times[j] - got.times[i]) >= within)
+            return QStringLiteral("sound frame %1 at %2 s, in the original at %3 s")
+                .arg(i)
+                .arg(got.times[i])
+                .arg(want.times[j]);
+    }
+    return QString();
+}
+
+void TestVideoMp4Rebuild::zerosInsideTheFirstChunkOfSound_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("said"); // what the status names
+    // A camera that stores each chunk of sound before its run of pictures,
+    // its movie box removed, 4 KiB zeroed in the middle of its first chunk
+    // of sound (ahead of every picture), beside another recording of the
+    // camera: the run of pictures after that chunk, and each after it,
+    // tells how many frames the zeros took. They are named, and the sound
+    // after them plays at its time.
+    QTest::newRow("HEVC with B pictures, 15 a chunk, 48 kHz")
+        << "hevc-cam15.mp4" << "Repaired, but 13 of its 283 sound frames are lost, from 0.47 s to 0.75 s";
+    QTest::newRow("H.264 with B pictures, 10 a chunk at 30 a second, 48 kHz")
+        << "avc-cam10first.mp4" << "Repaired, but 13 of its 283 sound frames are lost, from 0.02 s to 0.30 s";
+}
+
+void TestVideoMp4Rebuild::zerosInsideTheFirstChunkOfSound()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, said);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QByteArray d = ReadAll(info.filePath());
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    int first = 0;
+    while (first < packets.size() && packets[first].type != "video")
+        ++first;
+    QVERIFY(moovAt >= 0 && first > 8 && first < packets.size());
+    const qint64 begin = packets[0].pos, end = packets[first].pos;
+    QVERIFY2(end - begin > 4096 + 1024, "the first chunk of sound is too short for the zeros");
+    d.replace(int((begin + end) / 2 - 2048), 4096, QByteArray(4096, '\0'));
+    d.remove(int(moovAt), int(moovSize));
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains(said.toUtf8()), r.err.constData());
+
+    // Every picture the original's at its time; every sound frame kept that
+    // decodes as the original's, at its time, before the zeros and after.
+    QByteArray errors;
+    const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
+    const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    QCOMPARE(got.hashes.size(), want.hashes.size());
+    for (int i = 0; i < got.hashes.size(); ++i)
+        QVERIFY2(want.hashes[i] == got.hashes[i] && std::abs(want.times[i] - got.times[i]) < 0.002,
+                 qPrintable(QStringLiteral("picture %1 at %2 s").arg(i).arg(got.times[i])));
+    int matched = 0;
+    const QString off = SoundOffItsTime(info.filePath(), r.output, 0.002, &matched);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QVERIFY2(matched > 200, qPrintable(QStringLiteral("%1 sound frames the original's").arg(matched)));
+}
+
+void TestVideoMp4Rebuild::soundStartBesideALaterSample_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("damage"); // a fixture's damage, or "runN": cut after N pictures of the first run
+    QTest::addColumn<QString>("sample");
+    QTest::addColumn<QString>("said");   // empty: Completed
+    QTest::addColumn<double>("within");  // how near its time the sound plays (0: not asked, an estimate)
+    // A camera that stores each chunk of sound before its run of pictures,
+    // its sound starting with the pictures, beside another recording of the
+    // camera whose sound started 0.48 s after them (an empty edit): the
+    // recording's own chunks tell that its sound starts earlier, to within
+    // a frame, whole or cut further on.
+    QTest::newRow("movie box removed") << "avc-own15firsttone.mp4" << "nomoov" << "avc-late05first.mp4" << QString()
+                                       << 0.025;
+    QTest::newRow("cut at half") << "avc-own15firsttone.mp4" << "cut50" << "avc-late05first.mp4"
+                                 << QStringLiteral("Repaired, but 1 of its 155 sound frames are lost, from 3.29 s to "
+                                                   "3.31 s")
+                                 << 0.025;
+    // (Cut right after its whole first run, as many pictures as each of
+    // the sample's chunks holds: the sound stored before them tells the
+    // start. The cut took the sound frame after the run, named.)
+    QTest::newRow("its whole first run kept")
+        << "avc-own15firsttone.mp4" << "run15" << "avc-late05first.mp4"
+        << QStringLiteral("Repaired, but 1 of its 58 sound frames are lost, from 1.22 s to 1.24 s") << 0.025;
+    // (Cut inside its first run: nothing kept tells how long that run
+    // lasted, so nor when the sound started: said estimated.)
+    QTest::newRow("cut inside the first run")
+        << "avc-own15firsttone.mp4" << "run4" << "avc-late05first.mp4"
+        << QStringLiteral("Repaired, but the time its sound starts after its pictures (0.48 s) is estimated from how "
+                          "its camera stored them")
+        << 0.0;
+    // (Its sound as late as the sample's, so late that its first run of
+    // pictures has none before it, cut at half: as the sample's.)
+    QTest::newRow("sound as late as the sample's, its first run without sound")
+        << "avc-late05first10.mp4" << "cut50" << "avc-late05first10.mp4" << QString() << 0.025;
+    // The mirror: the recording's sound late, the sample's not.
+    QTest::newRow("sound late, beside a sample whose sound is not")
+        << "avc-late05first.mp4" << "nomoov" << "avc-own15firsttone.mp4"
+        << QStringLiteral("Repaired, but the time its sound starts after its pictures (0.47 s) is estimated from how "
+                          "its camera stored them")
+        << 0.045;
+}
+
+void TestVideoMp4Rebuild::soundStartBesideALaterSample()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, damage);
+    QFETCH(QString, sample);
+    QFETCH(QString, said);
+    QFETCH(double, within);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    QTemporaryDir dir;
+    QString damaged = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') + damage
+                      + QLatin1Char('.') + info.suffix();
+    if (damage.startsWith(QLatin1String("run"))) {
+        damaged = dir.filePath(QStringLiteral("cut.") + info.suffix());
+        QVERIFY(CutInFirstRun(info, damage.mid(3).toInt(), damaged));
+    }
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), SettingsFixtures() + QLatin1Char('/') + sample);
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+    if (said.isEmpty())
+        QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    else
+        QVERIFY2(r.exitCode == 1 && r.partial
+                     && QString::fromUtf8(r.err).trimmed() == QStringLiteral("not fully repaired: ") + said,
+                 r.err.constData());
+    int matched = 0;
+    const QString off = SoundOffItsTime(info.filePath(), r.output, within > 0 ? within : 1e9, &matched);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QVERIFY2(matched > 0, "no sound frame of the original's");
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -1351,6 +1351,14 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     if (plan.soundLateFrames > 0 && described.movieTimeScale > 0 && ref.sampleRate > 0)
         described.soundEditEmpty +=
             uint64_t(plan.soundLateFrames) * 1024u * described.movieTimeScale / ref.sampleRate;
+    // (Or earlier than the sample's, by as much: its empty edit that much
+    // shorter; less than a frame's time left, which the chunks' whole
+    // frames do not tell, is none: the sound started with the pictures.)
+    if (plan.soundEarlyFrames > 0 && described.movieTimeScale > 0 && ref.sampleRate > 0) {
+        const uint64_t frame = 1024u * described.movieTimeScale / ref.sampleRate;
+        const uint64_t early = uint64_t(plan.soundEarlyFrames) * frame;
+        described.soundEditEmpty = described.soundEditEmpty > early + frame ? described.soundEditEmpty - early : 0;
+    }
     const double startBySample = SoundStartBySample(media, streams, plan, ref, d, samples, videoDelay);
     if (startBySample > 0 && described.movieTimeScale > 0) {
         described.soundEditEmpty = uint64_t(std::llround(std::min(startBySample, 1e6) * described.movieTimeScale));
@@ -1598,7 +1606,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // after those before. (Where pictures were lost too, the time of the
     // stretch is estimated, and so named, with the sound in it.)
     const bool smallTookSound =
-        !zeroedFrames.empty()
+        !zeroedFrames.empty() || plan.soundLostInFirstChunk > 0
         || std::any_of(streams.wiped.begin(), streams.wiped.end(),
                        [](const FoundPiece& w) { return w.length < kWipedStretchBytes; });
     if (smallTookSound && lostPictures == 0 && ref.sound == SoundKind::Aac && ref.sampleRate > 0) {

@@ -609,11 +609,22 @@ bool SoundAmongPicturesOneByOne(const std::vector<Block>& video, const Extracted
 // less than the rule tells): nothing kept tells how long that run lasted,
 // so nor how late its sound started (beside a sample in such chunks too,
 // which shows its camera's rule but not this recording's start).
+// zerosInFirstChunk: the only wiped stretch lies between two frames of the
+// first chunk of sound, which opens the media data (no head was wiped).
+// *shortBy: the frames the sound falls short by, less the rule, before
+// they are weighed (INT64_MIN where nothing tells). *early: where the media
+// data opens with sound, how many frames less it falls short by than the
+// rule tells (the sample's sound started that much later than this one's).
 uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStreams& s, const ReferenceProfile& r,
-                           const FrameRate& rate, size_t firstKey, bool noHoles, bool* headLost, bool* untold)
+                           const FrameRate& rate, size_t firstKey, bool noHoles, bool* headLost, bool* untold,
+                           bool zerosInFirstChunk = false, int64_t* shortBy = nullptr, uint32_t* early = nullptr)
 {
     *headLost = false;
     *untold = false;
+    if (shortBy)
+        *shortBy = INT64_MIN;
+    if (early)
+        *early = 0;
     if (firstKey != 0 || !noHoles || rate.num == 0 || r.sampleRate == 0 || blocks.empty())
         return 0;
     uint64_t firstPicture = ~uint64_t(0);
@@ -622,8 +633,11 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
             firstPicture = b.offset;
             break;
         }
-    const bool wiped = std::any_of(s.wiped.begin(), s.wiped.end(),
-                                   [&](const FoundPiece& w) { return w.offset + w.length <= firstPicture; });
+    // (Zeros between two frames of the first chunk of sound, which opens
+    // the media data, took no head: the media data opens with sound.)
+    const bool wiped = !zerosInFirstChunk && std::any_of(s.wiped.begin(), s.wiped.end(), [&](const FoundPiece& w) {
+        return w.offset + w.length <= firstPicture;
+    });
     const bool opensWithSound = !wiped && blocks.front().track == 2;
     // (Media data that opens with a run of pictures with no sound before it
     // and ends with pictures after their sound, whole: the camera stores
@@ -687,6 +701,8 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
             runFrames >= 4 && runPictures >= 4
                 ? std::llround((double(pictures) * picture - double(runFrames) * frame - rule) / frame)
                 : 0;
+        if (wholeRun && early && late <= -1)
+            *early = uint32_t(std::min<int64_t>(-late, 1 << 20));
         if (wholeRun)
             return late >= 1 ? uint32_t(std::min<int64_t>(late, 1 << 20)) : 0;
         if (late >= 2)
@@ -721,6 +737,10 @@ uint32_t SoundLateByChunks(const std::vector<Block>& blocks, const ExtractedStre
     // its end by the first run's time more.)
     const double shortOf = opensWithPictures && s.cut ? most - soundless : most;
     int64_t late = std::llround((shortOf - rule) / frame);
+    if (shortBy)
+        *shortBy = late;
+    if (early && opensWithSound && -late >= fewest)
+        *early = uint32_t(std::min<int64_t>(-late, 1 << 20));
     late = late >= fewest ? late : 0;
     *headLost = wiped && late > 0;
     return late > 0 ? uint32_t(std::min<int64_t>(late, 1 << 20)) : 0;
@@ -1255,6 +1275,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     plan->soundLateFrames = 0;
     plan->soundHeadLost = false;
     plan->soundStartUntold = false;
+    plan->soundLostInFirstChunk = 0;
+    plan->soundEarlyFrames = 0;
     if (withSound && (aac || frameBytes > 0)) {
         uint64_t before = 0;
         for (const FoundPiece& piece : s.sound)
@@ -1299,6 +1321,25 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             holes.push_back({before, after - before});
             holeInPicture.push_back(inPicture);
         }
+    }
+    // (The stretch between two frames of the sound that opens the media
+    // data, ahead of the first picture: a camera's first chunk of sound.)
+    size_t firstChunkHole = holes.size();
+    if (aac && withSound && firstKey == 0 && !headWiped && !s.sound.empty()
+        && (s.nalUnits.empty() || s.nalUnits.front().offset > s.sound.front().offset)) {
+        for (size_t k = 0; k < holes.size(); ++k) {
+            const FoundPiece& h = holes[k];
+            if (h.offset + h.length > video.front().offset)
+                break;
+            const auto after = std::lower_bound(s.sound.begin(), s.sound.end(), h.offset + h.length,
+                                                [](const FoundPiece& p, uint64_t o) { return p.offset < o; });
+            const bool between = after != s.sound.begin() && after != s.sound.end()
+                                 && after->offset == h.offset + h.length
+                                 && (after - 1)->offset + (after - 1)->length == h.offset && !holeInPicture[k];
+            firstChunkHole = between && firstChunkHole == holes.size() ? k : holes.size() + 1;
+        }
+        if (firstChunkHole > holes.size())
+            firstChunkHole = holes.size();
     }
     // H.264 resumes after a wiped stretch at the first key picture, or I
     // picture after a recovery point, that follows it: decoding starts
@@ -1492,9 +1533,49 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // tells (with one sound track: the frames of two lie side by side).
     // (After a wiped head whose first run's chunk of sound was found cut,
     // that chunk tells the sound's start.)
-    if (aac && withSound && plan->headSoundFrames == 0)
+    // A wiped stretch between two frames of a camera's first chunk of
+    // sound, which opens the media data ahead of the first run of pictures:
+    // the frames it took are not counted above (no picture lies before
+    // it). The run of pictures after that chunk, and each one after, ends
+    // where the camera's rule puts the end of the sound stored before it:
+    // the frames the sound found falls short of that by are the frames the
+    // stretch took, so that the sound after it keeps its time, and they
+    // are named lost. Where its bytes cannot have held that many (or held
+    // more), the sound started later (or earlier) than the sample's: the
+    // stretch took as many as its bytes hold, and the start is estimated.
+    // Where nothing tells the rule, the bytes tell it alone, estimated.
+    if (aac && withSound && plan->headSoundFrames == 0 && firstChunkHole < holes.size() && meanSoundFrame > 0) {
+        const FoundPiece& h = holes[firstChunkHole];
+        const int64_t byBytes = std::max<int64_t>(1, std::llround(double(h.length) / meanSoundFrame));
+        bool headLost = false, untold = false;
+        int64_t shortBy = INT64_MIN;
+        SoundLateByChunks(blocks, s, r, rate, firstKey, holes.size() == 1, &headLost, &untold, true, &shortBy);
+        int64_t taken = byBytes, late = 0;
+        bool estimated = true;
+        if (shortBy != INT64_MIN && std::abs(shortBy - byBytes) <= 1 && shortBy >= 1) {
+            taken = shortBy, estimated = false;
+        } else if (shortBy != INT64_MIN && shortBy > byBytes) {
+            late = shortBy - byBytes;
+        } else if (shortBy != INT64_MIN && shortBy >= 1) {
+            taken = shortBy;
+        }
+        for (Block& b : blocks)
+            if (b.track == 2 && s.sound[b.first].offset + s.sound[b.first].length == h.offset) {
+                b.lostAfter += uint32_t(std::min<int64_t>(taken, 1 << 24));
+                break;
+            }
+        plan->soundLostInFirstChunk = uint32_t(std::min<int64_t>(taken, 1 << 24));
+        plan->soundLateFrames = uint32_t(std::min<int64_t>(late, 1 << 20));
+        plan->soundStartUntold = estimated && late == 0;
+    } else if (aac && withSound && plan->headSoundFrames == 0) {
+        // (Or earlier: beside a sample whose sound started later, the
+        // recording's runs of pictures end as much less after the sound
+        // stored before each.)
+        uint32_t early = 0;
         plan->soundLateFrames = SoundLateByChunks(blocks, s, r, rate, firstKey, holes.empty(), &plan->soundHeadLost,
-                                                  &plan->soundStartUntold);
+                                                  &plan->soundStartUntold, false, nullptr, &early);
+        plan->soundEarlyFrames = r.soundStartSeconds > 0 ? early : 0;
+    }
     // (Sound placed by its camera's chunks: the pictures go on at the
     // sample's rate, a first chunk short of its pictures' time no pause.)
     const bool placedByChunks = plan->soundLateFrames > 0;

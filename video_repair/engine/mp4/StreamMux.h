@@ -108,11 +108,19 @@ struct StreamPlan {
     // sound a wiped head took (else the recording's sound started late).
     uint32_t soundLateFrames = 0;
     bool soundHeadLost = false;
+    // So too how many frames' time earlier than the sample's sound edit
+    // says the sound found starts, where the sample's sound started later
+    // than the recording's (0: not earlier).
+    uint32_t soundEarlyFrames = 0;
     // Such chunks cut inside the first run of pictures, all the sound kept
     // stored before it and lasting at least as long as the pictures kept:
     // nothing kept tells how long that run lasted, so nor when the sound
     // started against it (but a sample that shows it).
     bool soundStartUntold = false;
+    // The AAC frames a wiped stretch took between two frames of a camera's
+    // first chunk of sound, ahead of the first picture (0: none such): kept
+    // as lost time after the frame before it, and named.
+    uint32_t soundLostInFirstChunk = 0;
     // Where a wiped stretch lay beside pictures taken at a varying rate
     // (~0 when none): the time it took is estimated (the pictures and the
     // sound after it resume in step with each other).
