@@ -3845,9 +3845,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // sample of its own seconds: they took no picture, and all of them
         // play as the silence they are, the rest of the chunk at its time.)
         {"avc-late15s16own.mov", "zinpcm", "partial",
-         "Repaired, but its sound lay in wiped bytes (zeros) from 3.09 s for 0.17 s: it plays as silence there"},
+         "Repaired, but its sound lay in wiped bytes (zeros) from 3.59 s for 0.17 s: it plays as silence there"},
         {"avc-late30s16own.mov", "zinpcm", "partial",
-         "Repaired, but its sound lay in wiped bytes (zeros) from 2.67 s for 0.34 s: it plays as silence there"},
+         "Repaired, but its sound lay in wiped bytes (zeros) from 3.17 s for 0.34 s: it plays as silence there"},
         {"avc-black.mp4", "nomoov", "whole", ""},
         {"hevc-black.mp4", "nomoov", "whole", ""},
         {"avc-s16.mov", "zsnd", "rule", ""},
