@@ -9,8 +9,10 @@ undamaged originals by the shared judges (vidjudge.py, vidtime.py, vidlocal.py).
       pictures or without, AAC at 16, 44.1 or 48 kHz or 16-bit PCM; stored as
       ffmpeg interleaves them or as cameras do (10, 15 or 30 pictures to a
       chunk, the sound of their time after or before them); the sound starting
-      with the pictures or half a second after them; the movie box at the
-      start or at the end. Each gets a sample video (another recording of the
+      with the pictures or half a second after them; for one recording in
+      four, the sound digitally silent (every sample zero, as a camera's mute
+      gives) for half a second, one or two seconds or from a random time to
+      its end; the movie box at the start or at the end. Each gets a sample video (another recording of the
       same settings, or its own seconds stream-copied from a random point)
       and one damage: its movie box removed; removed and cut; removed and its
       media data zeroed at a random place and length; its head zeroed; its
@@ -93,16 +95,32 @@ def settings(rng):
         'damage': rng.choice(DAMAGES),
     }
     s['seed'] = rng.randrange(1 << 30)
+    s['silent'] = silent_stretch(s)
     return s
 
 
-def encode(s, noise, seconds, out):
-    """A recording of settings s from noise seed `noise`."""
+def silent_stretch(s):
+    """Where the sound of settings s goes digitally silent, (from, to) in
+    seconds of the sound, or None. Drawn from a generator of its own, seeded
+    by s['seed'], so that a SEED's recordings without it are those the trial
+    always made."""
+    rng = random.Random('silent %d' % s['seed'])
+    if rng.random() >= 0.25:
+        return None
+    at = round(rng.uniform(0.3, s['seconds'] - 1.0), 2)
+    length = rng.choice([0.5, 1.0, 2.0, None])
+    return (at, s['seconds'] + 1.0 if length is None else round(at + length, 2))
+
+
+def encode(s, noise, seconds, out, silent=None):
+    """A recording of settings s from noise seed `noise`, its sound silent
+    over `silent` (from, to) where given."""
     w, h = 320, 180
     v = ['-f', 'lavfi', '-i', 'testsrc2=s=%dx%d:r=%s,noise=alls=40:allf=t+u:all_seed=%d' % (w, h, s['fps'], noise)]
     rate = {'aac16k': 16000, 'aac44k': 44100, 'aac48k': 48000, 'aac48k320': 48000, 'pcm16': 48000}[s['sound']]
     a = (['-itsoffset', '0.5'] if s['late'] else []) + [
-        '-f', 'lavfi', '-i', 'anoisesrc=a=0.1:seed=%d:r=%d' % (noise, rate)]
+        '-f', 'lavfi', '-i', 'anoisesrc=a=0.1:seed=%d:r=%d' % (noise, rate)
+        + (",volume=volume=0:enable='between(t,%g,%g)'" % silent if silent else '')]
     g = int(round(s['fps'] * (1.6 if s['layout'] != 'ffmpeg' else 1)))
     if s['video'] == 'h264':
         vc = ['-c:v', 'libx264', '-preset', 'veryfast', '-g', str(g), '-bf', str(s['bframes'])]
@@ -247,11 +265,13 @@ def one(job):
     ext = '.mov' if s['sound'] == 'pcm16' else '.mp4'
     orig, sample, damaged = (os.path.join(here, n + ext) for n in ('orig', 'sample', 'damaged'))
     rng = random.Random(s['seed'])
-    name = '%03d %s%s %s %s%s %s %s' % (i, s['video'], '+B' if s['bframes'] else '', s['sound'], s['layout'],
-                                        ' late' if s['late'] else '', 'moov-first' if s['moovfirst'] else 'moov-last',
-                                        s['sample'] + '-sample')
+    silent = s.get('silent')
+    name = '%03d %s%s %s%s %s%s %s %s' % (i, s['video'], '+B' if s['bframes'] else '', s['sound'],
+                                          ' silent %.2f-%.2f s' % silent if silent else '', s['layout'],
+                                          ' late' if s['late'] else '', 'moov-first' if s['moovfirst'] else 'moov-last',
+                                          s['sample'] + '-sample')
     try:
-        encode(s, s['seed'] % 100000, s['seconds'], orig)
+        encode(s, s['seed'] % 100000, s['seconds'], orig, silent)
         if s['sample'] == 'other':
             encode(s, s['seed'] % 100000 + 7, 4, sample)
         else:

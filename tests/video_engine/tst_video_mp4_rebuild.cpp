@@ -698,6 +698,8 @@ private slots:
     void zerosInsideTheFirstChunkOfSound();
     void soundStartBesideALaterSample_data();
     void soundStartBesideALaterSample();
+    void silentPcmKeepsItsStep_data();
+    void silentPcmKeepsItsStep();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -3847,9 +3849,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // sample of its own seconds: they took no picture, and all of them
         // play as the silence they are, the rest of the chunk at its time.)
         {"avc-late15s16own.mov", "zinpcm", "partial",
-         "Repaired, but its sound lay in wiped bytes (zeros) from 3.09 s for 0.17 s: it plays as silence there"},
+         "Repaired, but its sound lay in wiped bytes (zeros) from 3.59 s for 0.17 s: it plays as silence there"},
         {"avc-late30s16own.mov", "zinpcm", "partial",
-         "Repaired, but its sound lay in wiped bytes (zeros) from 2.67 s for 0.34 s: it plays as silence there"},
+         "Repaired, but its sound lay in wiped bytes (zeros) from 3.17 s for 0.34 s: it plays as silence there"},
         {"avc-black.mp4", "nomoov", "whole", ""},
         {"hevc-black.mp4", "nomoov", "whole", ""},
         {"avc-s16.mov", "zsnd", "rule", ""},
@@ -5160,6 +5162,78 @@ void TestVideoMp4Rebuild::soundStartBesideALaterSample()
     const QString off = SoundOffItsTime(info.filePath(), r.output, within > 0 ? within : 1e9, &matched);
     QVERIFY2(off.isEmpty(), qPrintable(off));
     QVERIFY2(matched > 0, "no sound frame of the original's");
+}
+
+void TestVideoMp4Rebuild::silentPcmKeepsItsStep_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("fromSixth"); // the sound's packets made silent: from this sixth
+    QTest::addColumn<int>("toSixth");   // up to this one
+    // An undamaged recording of 16-bit PCM whose sound goes digitally silent
+    // (every sample zero) for a stretch, its movie box removed, beside its
+    // sample. The chunks and pictures around the silence lie where the
+    // layout puts them, so it is sound: every picture and every sample is
+    // kept at its time under "Completed", and nothing is named wiped.
+    // A camera's chunks, each stored before its pictures, silent from the
+    // middle on: the last chunk, longer than the rest (the sound starts 0.5 s
+    // late and ends after the last picture), lasts its run's time.
+    QTest::newRow("camera, chunk before its run, last chunk longer") << "avc-late10firsts16own.mov" << 3 << 6;
+    // The same with HEVC and B pictures, the last chunk shorter than its run
+    // (the sound ends before the last pictures).
+    QTest::newRow("camera, chunk before its run, HEVC, last chunk shorter") << "hevc-noise10firstbs16own.mov" << 3 << 6;
+    // A camera's chunks, each stored after its pictures: the last chunk,
+    // longer than the rest, ends the media data.
+    QTest::newRow("camera, chunk after its run, last chunk longer") << "avc-late15s16own.mov" << 3 << 6;
+    // Silent for a sixth in the middle: a whole chunk of the camera's, and
+    // the zeros reach from the pictures before it to those after it (a
+    // wiped stretch that lies inside a chunk is named, see the z4kpcm rows).
+    QTest::newRow("camera, a whole chunk silent in the middle") << "avc-noise30bs16own.mov" << 2 << 3;
+    // A camera's chunks after their pictures, the media data opening with
+    // pictures: the first chunk of sound ends where whole chunks of the
+    // sample's size lead to the next run, not where a later silence ends
+    // (which would take the runs between for sound).
+    QTest::newRow("camera, first chunk before a later silence, to the end") << "avc-cam15s16short.mov" << 3 << 6;
+    QTest::newRow("camera, first chunk before a later silence, in the middle") << "avc-cam15s16short.mov" << 2 << 3;
+}
+
+void TestVideoMp4Rebuild::silentPcmKeepsItsStep()
+{
+    QFETCH(QString, original);
+    QFETCH(int, fromSixth);
+    QFETCH(int, toSixth);
+    const QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    const QString sample = orig.left(orig.size() - 4) + QStringLiteral("-ref.mov");
+    QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
+    QTemporaryDir dir;
+    QByteArray d = ReadAll(orig);
+    QList<ProbedPacket> sound = ProbedPackets(orig);
+    sound.erase(std::remove_if(sound.begin(), sound.end(), [](const ProbedPacket& k) { return k.type != "audio"; }),
+                sound.end());
+    QVERIFY(sound.size() >= 6);
+    for (int i = sound.size() * fromSixth / 6; i < sound.size() * toSixth / 6; ++i)
+        d.replace(int(sound[i].pos), int(sound[i].size), QByteArray(int(sound[i].size), '\0'));
+    // The silent recording with its movie box, to compare with; then without.
+    const QString silent = dir.filePath(QStringLiteral("silent.mov"));
+    QVERIFY(WriteAll(silent, d));
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    d.remove(int(moovAt), int(moovSize));
+    const QString damaged = dir.filePath(QStringLiteral("moovless.mov"));
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
+    QVERIFY2(!r.err.contains("wiped"), r.err.constData());
+
+    const QList<StreamFrames> want = FramesOf(silent, "v"), got = FramesOf(r.output, "v");
+    QVERIFY(!want.isEmpty() && !got.isEmpty());
+    QCOMPARE(got[0].hashes, want[0].hashes);
+    const QList<StreamFrames> wantSound = FramesOf(silent, "a"), gotSound = FramesOf(r.output, "a");
+    QVERIFY(!wantSound.isEmpty() && !gotSound.isEmpty() && !wantSound[0].times.isEmpty()
+            && !gotSound[0].times.isEmpty());
+    QVERIFY2(std::abs(gotSound[0].times.first() - wantSound[0].times.first()) < 0.001,
+             qPrintable(QString::number(gotSound[0].times.first())));
+    QCOMPARE(DecodeOnce(r.output, PlayedSound).played, DecodeOnce(silent, PlayedSound).played);
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -559,10 +559,16 @@ uint32_t LeadFramesLostInHead(const ExtractedStreams& streams, const StreamPlan&
 // (ExtractedStreams::silentZeros), those in 16-bit PCM whose sound just
 // before and just after them is not silent were wiped (as the repair from
 // the movie's own tables tells them): each is named with when it plays and
-// how long, as the silence it plays as. pieces: the PCM the movie holds,
-// in the order it plays, from `start` seconds on.
+// how long, as the silence it plays as. But zeros that begin right where
+// a picture ends or end right where one begins (in the high bytes of its
+// length field) reach the edge of their chunk by the byte: the sound went
+// silent from or up to its pictures (a camera's mute, a sound gate), as
+// wiped bytes, which lie anywhere, seldom do; they are its silence.
+// pieces: the PCM the movie holds, in the order it plays, from `start`
+// seconds on; units: the NAL units found, in file order.
 QStringList ZerosInSoundingPcmNamed(WindowedSource& media, const std::vector<FoundPiece>& zeros,
-                                    const std::vector<FoundPiece>& pieces, const ReferenceProfile& ref, double start)
+                                    const std::vector<FoundPiece>& pieces, const std::vector<FoundPiece>& units,
+                                    const ReferenceProfile& ref, double start)
 {
     QStringList named;
     const uint64_t frame = PcmBytesPerFrame(ref);
@@ -593,6 +599,15 @@ QStringList ZerosInSoundingPcmNamed(WindowedSource& media, const std::vector<Fou
             break;
         const FoundPiece& p = pieces[k];
         if (p.offset > run.offset)
+            continue;
+        const uint64_t runEnd = run.offset + run.length;
+        const auto unit = std::lower_bound(units.begin(), units.end(), run.offset,
+                                           [](const FoundPiece& u, uint64_t o) { return u.offset + u.length < o; });
+        const bool fromPicture = unit != units.end() && unit->offset + unit->length == run.offset;
+        const auto next = std::lower_bound(units.begin(), units.end(), runEnd > 3 ? runEnd - 3 : 0,
+                                           [](const FoundPiece& u, uint64_t o) { return u.offset < o; });
+        const bool toPicture = next != units.end() && next->offset <= runEnd;
+        if (fromPicture || toPicture)
             continue;
         const uint64_t end = p.offset + p.length;
         const uint64_t from = p.offset + (run.offset - p.offset) / frame * frame;
@@ -929,7 +944,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             return out;
         };
         res.unitLines = UnitIndexOf(inFile(streams.nalUnits), inFile(streams.sound));
-        res.shortfall = ZerosInSoundingPcmNamed(media, streams.silentZeros, streams.sound, ref, 0).join(QStringLiteral("; "));
+        res.shortfall = ZerosInSoundingPcmNamed(media, streams.silentZeros, streams.sound, streams.nalUnits, ref, 0)
+                            .join(QStringLiteral("; "));
         res.rebuildFromLog = true;
         res.log += QStringLiteral("The NAL units and sound pieces were indexed into the log\r\n");
         done(60);
@@ -1643,7 +1659,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         const CameraSoundEdit edit = CameraSoundEditOf(described);
         const double start =
             double(edit.startMicroseconds) / 1e6 - double(edit.skipped) / described.soundTimeScale;
-        for (const QString& named : ZerosInSoundingPcmNamed(media, streams.silentZeros, kept, ref, start))
+        for (const QString& named :
+             ZerosInSoundingPcmNamed(media, streams.silentZeros, kept, streams.nalUnits, ref, start))
             res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
     }
     // The rest of a camera's last chunk of PCM after a wiped stretch, kept

@@ -2566,8 +2566,16 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
                 unit(q, m);
             return true;
         };
-        uint64_t next = 0;
-        if (withSound && !aac && ((firstSound() && w.NextRunAfterFrames(p, &next)) || w.NextRunAfterChunks(p, &next))) {
+        // (The region's first sound may end at any whole frame, after
+        // silence: but not past a run that whole chunks of the sample's
+        // sizes lead to first, which sound that goes silent later on, a
+        // chunk or more after this one, would take with it.)
+        uint64_t next = 0, byChunks = 0;
+        const bool afterFrames = withSound && !aac && firstSound() && w.NextRunAfterFrames(p, &next);
+        const bool afterChunks = withSound && !aac && w.NextRunAfterChunks(p, &byChunks);
+        if (afterChunks && (!afterFrames || byChunks < next))
+            next = byChunks;
+        if (afterFrames || afterChunks) {
             // The sound ends where the next video run begins.
             CloseSound(f, soundStart, next, r, false, false, out);
             soundStart = none;
@@ -3167,6 +3175,35 @@ bool LastsItsRun(WindowedSource& f, const ExtractedStreams& whole, const Referen
     return NearChunk(r, piece->length, before) || NearChunk(r, piece->length, after);
 }
 
+// Whether the piece of PCM `piece` of a walk is a camera's last chunk: no
+// sound follows it, and either the last run of pictures goes on from its
+// end up to the end of the media data (a camera that stores each chunk
+// before its pictures) or it ends the media data after that run (after
+// them), and it lasts that run's time to within a picture's. (The last
+// chunk holds what is left of the sound, which may end a little before or
+// after the pictures, so it need not be of the sample's sizes.) Zeros that
+// took the end of such a chunk and pictures beside it leave a piece that
+// outlasts the run left by those pictures' bytes and time.
+bool LastChunkLastsItsRun(WindowedSource& f, const ExtractedStreams& whole, const ReferenceProfile& r,
+                          std::vector<FoundPiece>::const_iterator piece, uint64_t end)
+{
+    const FrameRate rate = SampleFrameRate(r);
+    const uint64_t frame = PcmBytesPerFrame(r);
+    if (r.soundTracks > 1 || piece + 1 != whole.sound.end() || rate.num == 0 || frame == 0 || whole.nalUnits.empty()
+        || piece->length % frame != 0)
+        return false;
+    const uint64_t pieceEnd = piece->offset + piece->length;
+    const FoundPiece& lastUnit = whole.nalUnits.back();
+    uint64_t run = 0;
+    if (pieceEnd == end && lastUnit.offset + lastUnit.length <= piece->offset)
+        run = PcmBytesOfPictures(
+            f, whole, r, piece == whole.sound.begin() ? 0 : (piece - 1)->offset + (piece - 1)->length, piece->offset);
+    else if (lastUnit.offset >= pieceEnd && lastUnit.offset + lastUnit.length + 3 >= end)
+        run = PcmBytesOfPictures(f, whole, r, pieceEnd, ~uint64_t(0));
+    const double perPicture = double(PcmBytesPerTime(r)) * r.sampleRate * rate.den / rate.num;
+    return run > 0 && std::abs(double(piece->length) - double(run)) <= perPicture + double(frame);
+}
+
 // The end of the picture whose unit opens at `at` (a walk's piece of sound
 // right after the last unit it found) where its bytes read as a picture's
 // unit that runs into the zeros from `zeros` on: a length field no longer
@@ -3248,8 +3285,8 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
             --piece;
             const uint64_t pieceEnd = piece->offset + piece->length;
             const bool inStep = std::binary_search(spans.begin(), spans.end(), piece->length)
-                                || (pieceEnd == end && piece->length <= 8 * largest)
-                                || LastsItsRun(f, whole, r, piece);
+                                || (pieceEnd == end && piece->length <= 8 * largest) || LastsItsRun(f, whole, r, piece)
+                                || LastChunkLastsItsRun(f, whole, r, piece, end);
             // (Zeros on past its ends are a unit's: the last bytes of the
             // one before, the high bytes of the length field of the one
             // after. Zeros further into a unit were wiped: a picture holds
