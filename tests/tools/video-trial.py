@@ -28,7 +28,9 @@ undamaged originals by the shared judges (vidjudge.py, vidtime.py, vidlocal.py).
         decode error and the kept duration (where the movie box was kept,
         every sound packet its table lists that survives, none spared), or
         where it decodes to the original's every picture and sound frame,
-        each at its time;
+        each at its time (for PCM that goes silent, whose silent blocks the
+        judges cannot place: every packet that survives kept, and the output
+        the original from its start, its sound sample for sample);
       - "Partly repaired" is right when the output falls short of that
         (also where the damage took bytes of PCM sound, which the judges
         match only by the blocks that survive); one that keeps everything
@@ -251,6 +253,54 @@ def decodes_as_original(orig, out):
     return True
 
 
+def first_time(path, stream):
+    """The time of a recording's first packet of its first picture or sound
+    track, in seconds (None where it has none)."""
+    r = subprocess.run(['ffprobe', '-v', 'error', '-select_streams', stream + ':0', '-show_entries',
+                        'packet=pts_time', '-read_intervals', '%+#1', '-of', 'csv=p=0', path],
+                       capture_output=True, timeout=600)
+    try:
+        return float(r.stdout.decode().split()[0])
+    except (IndexError, ValueError):
+        return None
+
+
+def pcm_original_from_start(orig, out):
+    """True when OUT is the original from its start for as long as OUT runs:
+    its pictures the original's first ones, each at its time, and its PCM
+    sound the original's samples from its first sample's time on (within a
+    millisecond), byte for byte.
+    The judges place PCM by the blocks of samples they match, and blocks of
+    digital silence match anywhere, so a silent stretch reads as sound spread
+    over the recording; this tells such an output by the samples instead."""
+    (a, ok_a), (b, ok_b) = decoded(orig, 'v'), decoded(out, 'v')
+    if not (ok_a and ok_b and b and len(b) <= len(a)):
+        return False
+    if any(x[1] != y[1] or abs(x[0] - y[0]) > 0.001 for x, y in zip(a, b)):
+        return False
+    ta, tb = first_time(orig, 'a'), first_time(out, 'a')
+    r = subprocess.run(['ffprobe', '-v', 'error', '-select_streams', 'a:0', '-show_entries',
+                        'stream=sample_rate,channels', '-of', 'csv=p=0', orig], capture_output=True, timeout=600)
+    try:
+        rate, channels = (int(x) for x in r.stdout.decode().split(',')[:2])
+    except ValueError:
+        return False
+    if ta is None or tb is None or tb < ta - 0.001:
+        return False
+    raw = []
+    for path in (orig, out):
+        r = subprocess.run(['ffmpeg', '-hide_banner', '-loglevel', 'error', '-nostdin', '-i', path, '-map', '0:a:0',
+                            '-f', 's16le', '-acodec', 'pcm_s16le', '-'], capture_output=True, timeout=1800)
+        if r.returncode != 0 or r.stderr.strip():
+            return False
+        raw.append(r.stdout)
+    # (Where the damage took the first samples, the output's sound starts
+    # later, at the time of its first sample: within a millisecond.)
+    unit, at = 2 * channels, round((tb - ta) * rate)
+    return bool(raw[1]) and any(raw[0][k * unit:k * unit + len(raw[1])] == raw[1]
+                                for k in range(max(0, at - rate // 1000), at + rate // 1000 + 1))
+
+
 def judge(judges, tool, *args):
     r = subprocess.run(['/usr/bin/python3', os.path.join(judges, tool)] + list(args), capture_output=True,
                        timeout=1800)
@@ -310,6 +360,10 @@ def one(job):
     lines = '; '.join(t[0] for _, t in results)
     if status == 'Completed':
         verdict = 'right' if holds or decodes_as_original(orig, output) else 'wrong'
+        if verdict == 'wrong' and s['sound'] == 'pcm16' and silent and results[0][0] == 0:
+            # Every packet that survives is kept: where the only doubt is the
+            # place of silent PCM blocks, the samples tell.
+            verdict = 'right' if pcm_original_from_start(orig, output) else 'wrong'
     else:
         # A partial repair claims less than it holds when the output is the
         # whole original: every picture and sound packet at its time.
