@@ -267,7 +267,7 @@ def first_time(path, stream):
 
 def pcm_original_from_start(orig, out):
     """True when OUT is the original from its start for as long as OUT runs:
-    its pictures the original's first ones, each at its time, and its PCM
+    its pictures the original's, each at its time, and its PCM
     sound the original's samples from its first sample's time on (within a
     millisecond), byte for byte.
     The judges place PCM by the blocks of samples they match, and blocks of
@@ -276,7 +276,10 @@ def pcm_original_from_start(orig, out):
     (a, ok_a), (b, ok_b) = decoded(orig, 'v'), decoded(out, 'v')
     if not (ok_a and ok_b and b and len(b) <= len(a)):
         return False
-    if any(x[1] != y[1] or abs(x[0] - y[0]) > 0.001 for x, y in zip(a, b)):
+    # (Each picture the original's at its time; by time, not by order, as a
+    # cut can take B pictures and leave the picture after them.)
+    shown = {round(t * 1000): digest for t, digest in a}
+    if any(all(shown.get(round(t * 1000) + d) != digest for d in (-1, 0, 1)) for t, digest in b):
         return False
     ta, tb = first_time(orig, 'a'), first_time(out, 'a')
     r = subprocess.run(['ffprobe', '-v', 'error', '-select_streams', 'a:0', '-show_entries',
