@@ -700,6 +700,8 @@ private slots:
     void soundStartBesideALaterSample();
     void silentPcmKeepsItsStep_data();
     void silentPcmKeepsItsStep();
+    void silentPcmCutInsideAChunk_data();
+    void silentPcmCutInsideAChunk();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -5234,6 +5236,94 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep()
     QVERIFY2(std::abs(gotSound[0].times.first() - wantSound[0].times.first()) < 0.001,
              qPrintable(QString::number(gotSound[0].times.first())));
     QCOMPARE(DecodeOnce(r.output, PlayedSound).played, DecodeOnce(silent, PlayedSound).played);
+}
+
+void TestVideoMp4Rebuild::silentPcmCutInsideAChunk_data()
+{
+    QTest::addColumn<QString>("original");
+    // A recording of 16-bit PCM silent from its middle on, its movie box
+    // removed and cut inside a chunk of that silence stored after a run of
+    // pictures, through a sample frame (its last byte left alone). The
+    // chunk's zeros reach from the last picture to the file's end: they are
+    // its sound, kept as far as whole sample frames go, under "Completed",
+    // not taken for bytes the cut or a wipe left.
+    QTest::newRow("camera, chunk after its run of 15") << "avc-late15s16own.mov";
+    QTest::newRow("camera, chunk after its run of 30") << "avc-noise30bs16own.mov";
+    QTest::newRow("camera, chunk after its run of 15, short chunks") << "avc-cam15s16short.mov";
+}
+
+void TestVideoMp4Rebuild::silentPcmCutInsideAChunk()
+{
+    QFETCH(QString, original);
+    const QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    const QString sample = orig.left(orig.size() - 4) + QStringLiteral("-ref.mov");
+    QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
+    QTemporaryDir dir;
+    QByteArray d = ReadAll(orig);
+    QList<ProbedPacket> packets = ProbedPackets(orig);
+    std::sort(packets.begin(), packets.end(), [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    QList<ProbedPacket> sound;
+    for (const ProbedPacket& k : packets)
+        if (k.type == "audio")
+            sound << k;
+    QVERIFY(sound.size() >= 6);
+    const qint64 silentFrom = sound[sound.size() / 2].pos;
+    for (const ProbedPacket& k : sound)
+        if (k.pos >= silentFrom)
+            d.replace(int(k.pos), int(k.size), QByteArray(int(k.size), '\0'));
+    // The first chunk of the silence that follows a picture, with room for
+    // a cut some way inside it.
+    qint64 chunk = -1, chunkEnd = -1;
+    for (int i = 1; i < packets.size() && chunk < 0; ++i)
+        if (packets[i].type == "audio" && packets[i].pos > silentFrom && packets[i - 1].type == "video"
+            && packets[i - 1].pos + packets[i - 1].size == packets[i].pos) {
+            chunkEnd = packets[i].pos;
+            for (int j = i; j < packets.size() && packets[j].type == "audio"; ++j)
+                chunkEnd = packets[j].pos + packets[j].size;
+            if (chunkEnd - packets[i].pos > 4096)
+                chunk = packets[i].pos;
+        }
+    QVERIFY2(chunk > 0, "no chunk of silence after a picture");
+    const qint64 cut = chunk + std::min<qint64>(8192, (chunkEnd - chunk) / 2) + 1;
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    const QString silent = dir.filePath(QStringLiteral("silent.mov"));
+    QVERIFY(WriteAll(silent, d));
+    d.truncate(int(cut));
+    if (moovAt < cut)
+        d.remove(int(moovAt), int(moovSize));
+    const QString damaged = dir.filePath(QStringLiteral("moovless.mov"));
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
+    QVERIFY2(!r.err.contains("wiped"), r.err.constData());
+
+    // Every picture before the chunk, each as the recording shows it at its
+    // time (by time: with B pictures the cut leaves the last picture stored
+    // without those shown before it).
+    int before = 0;
+    for (const ProbedPacket& k : packets)
+        before += k.type == "video" && k.pos + k.size <= chunk;
+    const QList<StreamFrames> want = FramesOf(silent, "v"), got = FramesOf(r.output, "v");
+    QVERIFY(!want.isEmpty() && !got.isEmpty());
+    QCOMPARE(got[0].hashes.size(), before);
+    for (int i = 0; i < got[0].hashes.size(); ++i) {
+        int j = 0;
+        while (j < want[0].times.size() && std::abs(want[0].times[j] - got[0].times[i]) > 0.001)
+            ++j;
+        QVERIFY2(j < want[0].times.size() && want[0].hashes[j] == got[0].hashes[i],
+                 qPrintable(QStringLiteral("picture %1 at %2 s").arg(i).arg(got[0].times[i])));
+    }
+    // Every sample before the cut, to the last whole frame.
+    qint64 kept = 0;
+    for (const ProbedPacket& k : sound)
+        kept += std::max<qint64>(0, std::min(k.pos + k.size, cut) - k.pos);
+    const QByteArray played = DecodeOnce(r.output, PlayedSound).played;
+    const QByteArray all = DecodeOnce(silent, PlayedSound).played;
+    QVERIFY2(played.size() >= kept - 4 && played.size() <= kept,
+             qPrintable(QStringLiteral("%1 bytes of sound played, %2 before the cut").arg(played.size()).arg(kept)));
+    QCOMPARE(played, all.left(played.size()));
 }
 
 } // namespace tst_video_mp4_rebuild

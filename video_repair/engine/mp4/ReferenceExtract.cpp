@@ -3284,8 +3284,12 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
         } else if (!wipedHead && piece != whole.sound.begin()) {
             --piece;
             const uint64_t pieceEnd = piece->offset + piece->length;
+            // (A cut that went through a sample frame leaves less than a
+            // frame after the last whole one: that sound ends the media
+            // data all the same.)
+            const bool endsMedia = pieceEnd == end || (region.cut && pieceEnd < end && end - pieceEnd < frameBytes);
             const bool inStep = std::binary_search(spans.begin(), spans.end(), piece->length)
-                                || (pieceEnd == end && piece->length <= 8 * largest) || LastsItsRun(f, whole, r, piece)
+                                || (endsMedia && piece->length <= 8 * largest) || LastsItsRun(f, whole, r, piece)
                                 || LastChunkLastsItsRun(f, whole, r, piece, end);
             // (Zeros on past its ends are a unit's: the last bytes of the
             // one before, the high bytes of the length field of the one
@@ -3299,7 +3303,7 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
                        && stop <= u->offset + u->length;
             };
             silence = inStep && (piece->offset <= run.offset || unitAt(run.offset, piece->offset))
-                      && (runEnd <= pieceEnd || unitAt(pieceEnd, runEnd));
+                      && (runEnd <= pieceEnd || (endsMedia && runEnd == end) || unitAt(pieceEnd, runEnd));
             // The region's first sound is sized by where the recording's
             // sound began against its pictures, not by the sample's chunks:
             // it keeps step when the zeros lie within it, it holds whole
