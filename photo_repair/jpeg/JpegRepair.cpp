@@ -2298,6 +2298,45 @@ void SettleTopRowNoise(const QImage& image, int height, JpegScanSurvey::Scan& s)
         s.nBadFromRow = 0;
 }
 
+// The row a lower part is named lost from (S's nBadFromRow, HEIGHT rows to
+// the picture) in a photo a row of blocks is more than a tenth of, where
+// only the picture's measures placed the damage (the codes showed no place
+// of being out of step, nor a run of zeros, the data's end alone telling
+// it): where the row of MCUs named does not break off from the rows above
+// (under kSeenOffset over the width: the damage's units lie at its end)
+// while the next row of MCUs breaks off by kRowMeanBreakOff or more, the
+// rows off begin at that next one, a row of blocks being more than the
+// share can be off. Only where the first row of pixels of the row named
+// steps from the one above by less than kRowStepRunsOn more than the
+// boundaries of rows of blocks above do (RowMeanStepExcess), the damage's
+// noise or shifted units stepping so though the mean over the width runs
+// on (rows off from there stepped 9.8 to 11.6 in the photos tried, rows as
+// they were 5.3 to 6.9). Not where the codes showed a place: rows a shift
+// or noise put 11 to 30 levels off, the mean over the width level with the
+// rows above, were named so from above where the codes showed being out of
+// step; nor where an MCU holds two rows of blocks, whose lower blocks can
+// be off with no break of the mean at their top; nor in a photo of eight
+// MCUs across or fewer, whose shifted rows read alike. (The next row broke
+// off by 20 to 35 levels where the damaged MCUs' DC values landed whole in
+// it, every unit behind carrying the offset.)
+constexpr double kRowMeanBreakOff = 16;
+constexpr double kRowStepRunsOn = 8;
+
+void SettleRowMeanBreakBelow(const QImage& image, int height, JpegScanSurvey::Scan& s)
+{
+    const int uh = s.nUnitHeight;
+    const int y = s.nBadFromRow + uh;
+    if (uh != 8 || s.llUnitsWide <= 8 || s.nBadFromRow < 2 * uh || s.nBadFromRow % uh != 0 || s.nBadToRow < height
+        || height >= 10 * uh || s.llOutOfStepAt >= 0 || s.llInStepFirst >= 0 || s.llZerosAt >= 0
+        || image.height() != height || y + 1 >= height)
+        return;
+    const double named = RowMeanBreakLevels(image, s.nBadFromRow);
+    const double step = RowMeanStepExcess(image, s.nBadFromRow);
+    if (named >= 0 && named < kSeenOffset && step >= 0 && step < kRowStepRunsOn
+        && RowMeanBreakLevels(image, y) >= kRowMeanBreakOff)
+        s.nBadFromRow = y;
+}
+
 // Whether the picture (WIDE units to a row, UNITWIDTH x UNITHEIGHT pixels,
 // the units in coding order) is shifted by SHIFT units (or one more or
 // less, either way) from its top row of units on: damage there whose codes
@@ -3807,6 +3846,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             SettleFirstRowOff(decoded(), survey.nHeight, s);
             SettlePartRowLost(decoded(), survey.nHeight, s);
             SettleTopRowNoise(decoded(), survey.nHeight, s);
+            SettleRowMeanBreakBelow(decoded(), survey.nHeight, s);
         }
     // Codes that fell back into step behind damage leave every DC value
     // behind it offset by one amount: the picture's colours step along the

@@ -2272,6 +2272,20 @@ private slots:
                          "39274be0a42575b791cf57aa1b4c7036")},
             {"16 zero bytes in a row's last units, 4:4:0, 68 rows", made + "canon-1x2.jpg", Zeros(1884, 16)},
             {"64 zero bytes in a row's last units, 4:2:0, 68 rows", made + "canon-2x2-opt.jpg", Zeros(1942, 64)},
+            // (A row of MCUs named lost, only the picture's measures placing
+            // the damage, whose mean over the width runs on from the rows
+            // above while the next row breaks off from it by tens of levels:
+            // the rows off begin at that next one, a row of MCUs being more
+            // than the share can be off. A bit flipped and random bytes in a
+            // row's last units, 8-row MCUs, codes out of step to the end.)
+            {"one bit flipped near a row's end, the next row breaking off, 68 rows", jpeg + "Canon_40D.jpg",
+             Patch(7512, "19")},
+            {"random bytes near a row's end, the next row breaking off, 68 rows", jpeg + "Canon_40D.jpg",
+             Patch(7743, "0babdc8ecd318081ec837150f2d7f41a1ef4f0535e5648ff38384fc054bce42900eb7062f7d1d69fc874879f3aa748b9"
+                         "d17afd690c08b8ee3c9a229c7ebc24de")},
+            {"random bytes in a row's last units, the next row breaking off, 68 rows", jpeg + "Canon_40D.jpg",
+             Patch(7543, "322c6770029bd1a3847bae88287dc48c70acf89a0ffddde53a2e70d5cc1082e3c08deeb9175bc4809619c4fcc1064f1b"
+                         "44d1a6441e0787935b2c96b7661af23c")},
             // (Not where the codes showed the damage only in that row's last
             // units, back in step there: it can lie units before, its lower
             // blocks off though they break off by less than a viewer sees;
