@@ -1895,15 +1895,18 @@ void SettleLowerPartRow(const QImage& image, int height, JpegScanSurvey::Scan& s
         return;
     const int64_t row = s.nBadFromRow / s.nUnitHeight;
     const int64_t rows = (height + s.nUnitHeight - 1) / s.nUnitHeight;
-    // (In a photo a few rows of units high, only where those last units
-    // break off by what a row off shows over the columns they span: a
-    // break spread over most of the row's width by a few levels a column
-    // is the photo's own edge along the boundary, a graphic's lettering
-    // (5.3 over the width, 6.6 over the columns, where the damage lay two
-    // rows below); the damage's noise came to 9.8 and more.)
+    // (In a photo a few rows of units high, a row of them a tenth of it or
+    // less, only where those last units break off by what a row off shows
+    // over the columns they span: a break spread over most of the row's
+    // width by a few levels a column is the photo's own edge along the
+    // boundary, a graphic's lettering (5.3 over the width, 6.6 over the
+    // columns, where the damage lay two rows below); the damage's noise
+    // came to 9.8 and more. Not in a photo a row of units is more than a
+    // tenth of, where noise spread so, 6.8 over the columns, read as well.)
     int breakFrom = 0;
     const double rowEnd = RowEndBreakLevels(image, s.nUnitWidth, s.nUnitHeight, row - 1, &breakFrom);
-    const bool spread = rows <= 2 * kOutOfStepRows && rowEnd >= 0 && breakFrom < image.width()
+    const bool spread = rows <= 2 * kOutOfStepRows && int64_t(s.nUnitHeight) * 10 <= height && rowEnd >= 0
+                        && breakFrom < image.width()
                         && rowEnd * image.width() < kSureOffset * double(image.width() - breakFrom);
     if (rowEnd >= kSeenOffset && !spread) {
         s.nBadFromRow = int((row - 1) * s.nUnitHeight);
@@ -3505,14 +3508,18 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // edge near the row's end: DC values offset by damage read
             // alike along the boundary. Not in the row the codes fell back
             // into step in: their offset begins there or a few units before.)
-            // (So too where the most offset of those places, what a viewer
-            // sees and more, is itself not offset alike on both sides: the
-            // edge runs on along the boundary up to the row's end, a
-            // graphic's straight edge (a 120-row graphic's boxes, from row
-            // 40, read 57 levels at a place two units from the row's end and
-            // 25 to 34 a few units before it, those 1.5 alike, where the
-            // damage lay four rows of units lower); an offset from the
-            // place reads as much alike at the places just before it.)
+            // (So too, where the place lies two or three units from its
+            // row's end, where the most offset of those places, what a
+            // viewer sees and more, is itself not offset alike on both
+            // sides: the edge runs on along the boundary up to the row's
+            // end, a graphic's straight edge (a 120-row graphic's boxes, from
+            // row 40, read 57 levels at a place three units from the row's
+            // end and 25 to 34 a few units before it, those 1.5 alike, where
+            // the damage lay four rows of units lower); an offset from the
+            // place reads as much alike at the places just before it. Not at
+            // a row's start or last unit, where the places around an offset's
+            // start measure its two parts across other boundaries.)
+            const int64_t tail = wide - from % wide;
             double nearbyAlike = -1;
             const double nearby =
                 alike < 0 && most >= kSearchedOffset && from / wide < s.llInStepFirst / wide
@@ -3522,7 +3529,9 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                                                  s.llInStepLast, &nearbyAlike)
                     : -1;
             const bool rowEndEdge =
-                nearby >= 0 && (2 * nearby < most || (nearby >= kSeenOffset && nearbyAlike < kSeenOffset));
+                nearby >= 0
+                && (2 * nearby < most
+                    || (tail >= 2 && tail <= 3 && nearby >= kSeenOffset && nearbyAlike < kSeenOffset));
             const bool seenAlike = levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset;
             const bool edge = (alike >= 0 && alike < kSeenOffset) || rowEndEdge;
             const bool narrowClose = levels < 0 && most >= 0 && most < kSureOffset;

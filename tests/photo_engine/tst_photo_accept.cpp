@@ -2308,6 +2308,10 @@ private slots:
              Patch(12303, "64"), true},
             {"random bytes below a graphic's boxes' top edge, 4:2:2, 120 rows", made + "01088-2x1.jpg",
              Patch(8856, "3d6c5b45e135b25d392eecab2118ec26"), true},
+            // (Not a place at a row's start, whose places around measure an
+            // offset from it across other boundaries: 66 rows.)
+            {"random bytes, the offset read from a row's start above, 66 rows", jpeg + "Nikon_D70.jpg",
+             Patch(12065, "4dedb02d85b5d5cf34aacea95d748922"), true},
             // (Nor is a step of the colours in the row the codes fell back
             // into step in, in its last units, the damage's start a row
             // above the lower part named from the next row: it is the
@@ -2321,6 +2325,10 @@ private slots:
              Patch(85762, "26"), true},
             {"a byte zeroed below a graphic's lettering along a boundary, 120 rows", jpeg + "invalid-image01088.jpg",
              Zeros(85585, 1), true},
+            // (In a photo a row of MCUs is more than a tenth of, the damage's
+            // noise spread so over that row is named: 66 rows.)
+            {"random bytes, their noise spread over the row above, 66 rows", jpeg + "Nikon_D70.jpg",
+             Patch(13184, "96bd7a6907f24cbadf0e0ee0e76c0860502b385d367bc86c8bc8ebca44ee906f"), true},
             // (Nor, where the codes showed the damage in the last row of
             // MCUs, which breaks off from the row above over its whole
             // width, is a photo's own edge further up, where the picture
