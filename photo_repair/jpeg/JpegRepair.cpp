@@ -3223,10 +3223,13 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // over the whole width: otherwise a photo's own edge along a
             // boundary above, the steepest, is taken for the damage's start
             // (the bottom edge of a graphic's boxes, two rows of units above
-            // rows 33 levels off).)
+            // rows 33 levels off). Not where the picture holds less than
+            // half of that row, whose few rows of pixels a photo's own steep
+            // change of colour down its last rows breaks off as well.)
             const bool walkedBreaks =
                 PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, walked, walked + 1) >= 0
                 || ((survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
+                    && !ShortLastUnitRow(survey.nHeight, s.nUnitHeight, walked)
                     && LastRowBreakLevels(picture, s.nUnitHeight, walked) >= kSeenOffset);
             const int64_t at =
                 walkedBreaks ? -1 : PictureBreakPlace(picture, wide, s.nUnitWidth, s.nUnitHeight, breakTop, walked);
