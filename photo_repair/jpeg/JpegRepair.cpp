@@ -1443,6 +1443,25 @@ double PictureBreakLevels(const QImage& image, int64_t wide, int unitWidth, int 
     return std::max(0.0, own - MedianOf(others));
 }
 
+// How far the picture breaks off across the boundary above its last row of
+// units that has two pixel rows below it (ROW; UNITHEIGHT pixels high), over
+// the whole width, as PictureBreakLevels measures it from a row's start
+// (which measures no row without a boundary below it, for a place inside
+// the row). -1 where ROW is not that row, or there are too few rows.
+double LastRowBreakLevels(const QImage& image, int unitHeight, int64_t row)
+{
+    const int w = image.width(), h = image.height();
+    if (unitHeight < 2 || w <= 0 || image.format() != QImage::Format_RGB888)
+        return -1;
+    const int64_t boundaries = (h - 2) / unitHeight;
+    if (boundaries < 3 || row != boundaries)
+        return -1;
+    std::vector<double> others;
+    for (int64_t b = 1; b <= boundaries; ++b)
+        others.push_back(BoundaryStepExcess(image, int(b * unitHeight), 0, w) / (3.0 * w));
+    return std::max(0.0, BoundaryStepExcess(image, int(row * unitHeight), 0, w) / (3.0 * w) - MedianOf(others));
+}
+
 // The first unit of the row of units, from row TOP to row LAST (WIDE to a
 // row, UNITWIDTH x UNITHEIGHT pixels), across the boundary above which the
 // picture breaks off most (PictureBreakLevels), where that is kSeenOffset
@@ -1797,8 +1816,9 @@ int64_t SeamShiftedOffRow(const QImage& image, int64_t wide, int unitWidth, int 
 // the row's end, the step across the row's upper boundary, less the steps
 // beside it and less the median of the same over the picture's other
 // boundaries, the most of those columns; what a row that far off shows of
-// it. -1 where the row has no row above, or no other boundary.
-double RowEndBreakLevels(const QImage& image, int unitWidth, int unitHeight, int64_t row)
+// it. -1 where the row has no row above, or no other boundary. FROM, where
+// given, gets the pixel column those last units begin at.
+double RowEndBreakLevels(const QImage& image, int unitWidth, int unitHeight, int64_t row, int* from = nullptr)
 {
     const int w = image.width(), h = image.height();
     if (unitWidth < 2 || unitHeight < 2 || row < 1 || image.format() != QImage::Format_RGB888)
@@ -1815,9 +1835,35 @@ double RowEndBreakLevels(const QImage& image, int unitWidth, int unitHeight, int
                 others.push_back(BoundaryStepExcess(image, int(b * unitHeight), x0, w));
         if (others.empty())
             return -1;
-        most = std::max(most, (BoundaryStepExcess(image, y, x0, w) - MedianOf(others)) / (3.0 * w));
+        const double levels = (BoundaryStepExcess(image, y, x0, w) - MedianOf(others)) / (3.0 * w);
+        if (levels > most) {
+            most = levels;
+            if (from)
+                *from = x0;
+        }
     }
     return most;
+}
+
+// How far the units of row of units ROW (UNITHEIGHT pixels high) before
+// pixel column X1 break off from the row above them, in levels of 255 over
+// those columns: the step across the row's upper boundary less the steps
+// beside it, less the median of the same over the picture's other
+// boundaries of rows of units. -1 where the row has no row above, or there
+// is no other boundary.
+double RowStartBreakLevels(const QImage& image, int unitHeight, int64_t row, int x1)
+{
+    const int h = image.height();
+    x1 = std::min(x1, image.width());
+    if (unitHeight < 2 || row < 1 || x1 <= 0 || image.format() != QImage::Format_RGB888 || row * unitHeight + 1 >= h)
+        return -1;
+    std::vector<double> others;
+    for (int64_t b = 1; b * unitHeight + 1 < h; ++b)
+        if (b != row)
+            others.push_back(BoundaryStepExcess(image, int(b * unitHeight), 0, x1));
+    if (others.empty())
+        return -1;
+    return (BoundaryStepExcess(image, int(row * unitHeight), 0, x1) - MedianOf(others)) / (3.0 * x1);
 }
 
 // True where the last units of the row of units above ROW break off from
@@ -1849,7 +1895,20 @@ void SettleLowerPartRow(const QImage& image, int height, JpegScanSurvey::Scan& s
         return;
     const int64_t row = s.nBadFromRow / s.nUnitHeight;
     const int64_t rows = (height + s.nUnitHeight - 1) / s.nUnitHeight;
-    if (RowEndBreakLevels(image, s.nUnitWidth, s.nUnitHeight, row - 1) >= kSeenOffset) {
+    // (In a photo a few rows of units high, a row of them a tenth of it or
+    // less, only where those last units break off by what a row off shows
+    // over the columns they span: a break spread over most of the row's
+    // width by a few levels a column is the photo's own edge along the
+    // boundary, a graphic's lettering (5.3 over the width, 6.6 over the
+    // columns, where the damage lay two rows below); the damage's noise
+    // came to 9.8 and more. Not in a photo a row of units is more than a
+    // tenth of, where noise spread so, 6.8 over the columns, read as well.)
+    int breakFrom = 0;
+    const double rowEnd = RowEndBreakLevels(image, s.nUnitWidth, s.nUnitHeight, row - 1, &breakFrom);
+    const bool spread = rows <= 2 * kOutOfStepRows && int64_t(s.nUnitHeight) * 10 <= height && rowEnd >= 0
+                        && breakFrom < image.width()
+                        && rowEnd * image.width() < kSureOffset * double(image.width() - breakFrom);
+    if (rowEnd >= kSeenOffset && !spread) {
         s.nBadFromRow = int((row - 1) * s.nUnitHeight);
         return;
     }
@@ -2275,6 +2334,20 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
         s.nBadFromRow = int((row - 1) * uh);
         return;
     }
+    // (So too where the units of that row before the place the codes
+    // showed the damage at, two or more, break off from the row above them
+    // by what a row off shows: the damage lies before them, codes out of
+    // step having decoded on from the row above, whose last units are off
+    // by as much as they show over its width (rows off from that row's top
+    // or the next, 8 to 20 levels off in the one and 60 to 130 in the
+    // other, where the row the codes showed broke off before their place
+    // by 19 to 111). The lower part is named from the middle of the row
+    // above, half a row of units from the first row off at most.)
+    if (!known && !above && row >= 2 && int64_t(uh) * 10 > height && image.height() == height && at % wide >= 2
+        && RowStartBreakLevels(image, uh, row, int(at % wide * s.nUnitWidth)) >= kSearchedOffset) {
+        s.nBadFromRow = int((row - 1) * uh + uh / 2);
+        return;
+    }
     s.nBadFromRow = int(top + rows / 2);
 }
 
@@ -2558,16 +2631,25 @@ int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int uni
 // UNITHEIGHT pixels), whose units on both sides measure
 // (PixelOffsetLevelsOnBothSides): what the boundaries near AT read where
 // AT's own sides are too few columns to tell an offset from an edge. -1
-// where none of them measures so.
+// where none of them measures so. ALIKE, where given, gets how far that
+// most offset place's units on both sides are offset alike.
 constexpr int64_t kNearbyPlaces = 4;
 
 double NearbyMeasuredOffsetLevels(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t at,
-                                  int64_t first, int64_t last)
+                                  int64_t first, int64_t last, double* alike = nullptr)
 {
     double most = -1;
+    if (alike)
+        *alike = -1;
     for (int64_t n = std::max(first, at - kNearbyPlaces); n <= std::min(last, at + kNearbyPlaces); ++n)
-        if (PixelOffsetLevelsOnBothSides(image, wide, unitWidth, unitHeight, n) >= 0)
-            most = std::max(most, PixelOffsetLevels(image, wide, unitWidth, unitHeight, n, n));
+        if (const double sides = PixelOffsetLevelsOnBothSides(image, wide, unitWidth, unitHeight, n); sides >= 0) {
+            const double levels = PixelOffsetLevels(image, wide, unitWidth, unitHeight, n, n);
+            if (levels > most) {
+                most = levels;
+                if (alike)
+                    *alike = sides;
+            }
+        }
     return most;
 }
 
@@ -3174,8 +3256,20 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // rows before the DC values step, so the damage can lie as many
             // rows above the guess.)
             const int64_t breakTop = s.bBadFromGuessed ? std::min(top, guessed / wide - kOutOfStepRows) : top;
+            // (In a photo a few rows of units high, where that row is the last
+            // one with a boundary above it, which the measure of a place
+            // inside a row does not take, the break across that boundary
+            // over the whole width: otherwise a photo's own edge along a
+            // boundary above, the steepest, is taken for the damage's start
+            // (the bottom edge of a graphic's boxes, two rows of units above
+            // rows 33 levels off). Not where the picture holds less than
+            // half of that row, whose few rows of pixels a photo's own steep
+            // change of colour down its last rows breaks off as well.)
             const bool walkedBreaks =
-                PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, walked, walked + 1) >= 0;
+                PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, walked, walked + 1) >= 0
+                || ((survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
+                    && !ShortLastUnitRow(survey.nHeight, s.nUnitHeight, walked)
+                    && LastRowBreakLevels(picture, s.nUnitHeight, walked) >= kSeenOffset);
             const int64_t at =
                 walkedBreaks ? -1 : PictureBreakPlace(picture, wide, s.nUnitWidth, s.nUnitHeight, breakTop, walked);
             // (Nor where it breaks off in those rows: the damage can lie
@@ -3456,14 +3550,30 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // edge near the row's end: DC values offset by damage read
             // alike along the boundary. Not in the row the codes fell back
             // into step in: their offset begins there or a few units before.)
+            // (So too, where the place lies two or three units from its
+            // row's end, where the most offset of those places, what a
+            // viewer sees and more, is itself not offset alike on both
+            // sides: the edge runs on along the boundary up to the row's
+            // end, a graphic's straight edge (a 120-row graphic's boxes, from
+            // row 40, read 57 levels at a place three units from the row's
+            // end and 25 to 34 a few units before it, those 1.5 alike, where
+            // the damage lay four rows of units lower); an offset from the
+            // place reads as much alike at the places just before it. Not at
+            // a row's start or last unit, where the places around an offset's
+            // start measure its two parts across other boundaries.)
+            const int64_t tail = wide - from % wide;
+            double nearbyAlike = -1;
             const double nearby =
                 alike < 0 && most >= kSearchedOffset && from / wide < s.llInStepFirst / wide
                         && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
                     ? NearbyMeasuredOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, from,
                                                  std::max<int64_t>(0, s.llInStepLast - kOutOfStepRows * wide),
-                                                 s.llInStepLast)
+                                                 s.llInStepLast, &nearbyAlike)
                     : -1;
-            const bool rowEndEdge = nearby >= 0 && 2 * nearby < most;
+            const bool rowEndEdge =
+                nearby >= 0
+                && (2 * nearby < most
+                    || (tail >= 2 && tail <= 3 && nearby >= kSeenOffset && nearbyAlike < kSeenOffset));
             const bool seenAlike = levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset;
             const bool edge = (alike >= 0 && alike < kSeenOffset) || rowEndEdge;
             const bool narrowClose = levels < 0 && most >= 0 && most < kSureOffset;
@@ -3775,12 +3885,21 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
     // too) is where it began, codes out of step having shown it only
     // further on: every row below is off. (Not one in the row of a run of
     // zeros whose codes fell back into step, where the damage is known to
-    // lie: the offset from its last units on was measured above.)
+    // lie: the offset from its last units on was measured above. Nor, in a
+    // photo a few rows of MCUs high, one in the row the codes fell back
+    // into step in, the lower part named from the next: the step is the
+    // damage's own, in that row's last few units, which show little of it
+    // over its width.)
     for (JpegScanSurvey::Scan& s : survey.scans) {
         if (survey.bProgressive || s.llUnitsWide <= 0 || s.nBadFromRow < 0 || loss.nDcStepRow < 0
             || loss.nRows != survey.nHeight || loss.nDcStepRow >= s.nBadFromRow
             || (s.bInStepStartKnown && loss.nDcStepRow >= s.llInStepFirst / s.llUnitsWide * s.nUnitHeight)
             || (s.nBadToRow < survey.nHeight && DcStepUnseen(decoded(), s, loss.nDcStepRow)))
+            continue;
+        if (s.llInStepFirst >= 0 && s.nUnitHeight > 0
+            && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
+            && loss.nDcStepRow == s.llInStepFirst / s.llUnitsWide * s.nUnitHeight
+            && s.nBadFromRow == loss.nDcStepRow + s.nUnitHeight)
             continue;
         s.nBadFromRow = loss.nDcStepRow;
         s.nBadToRow = survey.nHeight;

@@ -372,7 +372,19 @@ double JpegDecodableShare(const QString& strPath)
         if (!DecodeMcu(bits, s) || bits.PastEnd() > 2)
             break;
     }
-    return n >= s.llMcus ? 1.0 : std::min(1.0, double(n / perRow * mcuHeight) / double(s.height));
+    if (n >= s.llMcus)
+        return 1.0;
+    // (The row of MCUs the data stops decoding in is lost from that MCU on.
+    // Where that is in the row's last eighth, in a photo a row of MCUs is
+    // more than a tenth of, those few MCUs show little of it over the row's
+    // width, as damage there does: the row is counted with those that
+    // decode, the rows from the next are lost. Not the last row, which has
+    // none below.)
+    int64_t rows = n / perRow;
+    if (int64_t(mcuHeight) * 10 > s.height && (perRow - n % perRow) * 8 < perRow
+        && (rows + 1) * mcuHeight < int64_t(s.height))
+        ++rows;
+    return std::min(1.0, double(rows * mcuHeight) / double(s.height));
 }
 
 int RestartIntervalOfData(const QString& strPath)

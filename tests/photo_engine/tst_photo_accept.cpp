@@ -2313,6 +2313,62 @@ private slots:
              Patch(6136, "ef458b432e6f8b119e24b1fcf7644288532bdeb3b3ceaa39a353ba87c109ffba"), true},
             {"random bytes rows below a graphic's edges near a row's end, 4:1:1, 120 rows",
              made + "01088-4x1-opt.jpg", Patch(10562, "37c871de59ff9e40b56b6e64c0803a73"), true},
+            // (So too where the places a few columns along read more than
+            // half that offset but are not offset alike on both sides
+            // themselves: the graphic's boxes' top edge, running on up to
+            // the place. 4:2:2, the codes back in step four rows of MCUs
+            // below it.)
+            {"one bit flipped below a graphic's boxes' top edge, 4:2:2, 120 rows", made + "01088-2x1.jpg",
+             Patch(12303, "64"), true},
+            {"random bytes below a graphic's boxes' top edge, 4:2:2, 120 rows", made + "01088-2x1.jpg",
+             Patch(8856, "3d6c5b45e135b25d392eecab2118ec26"), true},
+            // (Not a place at a row's start, whose places around measure an
+            // offset from it across other boundaries: 66 rows.)
+            {"random bytes, the offset read from a row's start above, 66 rows", jpeg + "Nikon_D70.jpg",
+             Patch(12065, "4dedb02d85b5d5cf34aacea95d748922"), true},
+            // (Nor is a step of the colours in the row the codes fell back
+            // into step in, in its last units, the damage's start a row
+            // above the lower part named from the next row: it is the
+            // damage's own step.)
+            {"a byte zeroed, the colours stepping in its row's last units, 120 rows", jpeg + "invalid-image01088.jpg",
+             Zeros(57946, 1), true},
+            // (Nor, in such a graphic, is the row above the one named lost
+            // where its last units break off by a few levels over most of
+            // its width: its lettering along the boundary.)
+            {"one bit flipped below a graphic's lettering along a boundary, 120 rows", jpeg + "invalid-image01088.jpg",
+             Patch(85762, "26"), true},
+            {"a byte zeroed below a graphic's lettering along a boundary, 120 rows", jpeg + "invalid-image01088.jpg",
+             Zeros(85585, 1), true},
+            // (In a photo a row of MCUs is more than a tenth of, the damage's
+            // noise spread so over that row is named: 66 rows.)
+            {"random bytes, their noise spread over the row above, 66 rows", jpeg + "Nikon_D70.jpg",
+             Patch(13184, "96bd7a6907f24cbadf0e0ee0e76c0860502b385d367bc86c8bc8ebca44ee906f"), true},
+            // (Nor, where the codes showed the damage in the last row of
+            // MCUs, which breaks off from the row above over its whole
+            // width, is a photo's own edge further up, where the picture
+            // breaks off most, its start: the bottom edge of a graphic's
+            // boxes two rows of MCUs above, and a photo's edge a row above.)
+            {"random bytes in the last row of MCUs below a graphic's boxes, 120 rows", jpeg + "invalid-image01088.jpg",
+             Patch(86943, "c54a683482055829c8af7b07a87c3da98aabfefd7661a8dffba100c8a6eba179"), true},
+            {"random bytes in the last row of MCUs, a photo's edge above, 64 rows", jpeg + "invalid-image01137.jpg",
+             Patch(25118, "bd51ba02fa99cdcfc56472dc92cd62dff457d7138689980a9e543e61a912fefa"), true},
+            // (Where the codes showed being out of step a few units into a
+            // row of a photo a row of MCUs is more than a tenth of, and the
+            // units of that row before them break off from the row above as
+            // well, the damage lies in the row above: named from its
+            // middle, not the middle of the row the codes showed. 64 and 58
+            // rows.)
+            {"one bit flipped, out of step a few units into the next row, 64 rows", jpeg + "invalid-image01137.jpg",
+             Patch(17716, "27"), true},
+            {"random bytes, out of step a few units into the next row, 58 rows", jpeg + "invalid-image01551.jpg",
+             Patch(14544, "9b0d97e0641f4664f31bda61b814c3ed14e50e0b58a16f96b2a700998d5abce69368ff48a599a76e05647246198188ca"
+                          "c911b9c66eb5386aba61fa2a7468f39c"),
+             true},
+            // (Data that stops decoding with its tables in a row's last
+            // eighth, in such a photo: the rows from the next are lost, not
+            // from that row, whose last unit alone shows it.)
+            {"random bytes, the data failing in a row's last unit, 64 rows", jpeg + "invalid-image01137.jpg",
+             Patch(20671, "2612043a095a286c826f8148468759ff"), true},
             // Zeros over a refinement of the DC values, stuffed bytes among
             // them: the bits left behind its last block (a decoder warns of
             // them) go.
