@@ -3985,26 +3985,33 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
     if (survey.bProgressive && CoarseDetailLost(survey) && decoded().height() == survey.nHeight
         && picture.width() == survey.nWidth) {
         // (The colours' detail is lost where a colour has no scan of it.)
-        bool detail = false;
         std::vector<bool> kept(size_t(std::max(1, survey.nComponents)), false);
         for (const JpegScanSurvey::Scan& s : survey.scans)
             if (s.component >= 0 && s.component < int(kept.size()) && s.ss > 0 && (s.bWhole || s.bCut))
                 kept[size_t(s.component)] = true;
-        detail = kept[0];
-        const bool colours = std::all_of(kept.begin(), kept.end(), [](bool k) { return k; });
-        double levels = kMeansOnlyStepLevels;
-        if (detail) {
+        const bool detail = kept[0];
+        const int colours = int(std::count(kept.begin() + 1, kept.end(), true));
+        const int allColours = int(kept.size()) - 1;
+        if (!detail) {
+            const int row = CoarseLossFromRow(picture, kMeansOnlyStepLevels);
+            if (survey.nCoarseMeasuredRows <= 0)
+                survey.nCoarseOffFromRow = row;
+            else if (row >= 0 && (survey.nCoarseOffFromRow < 0 || row < survey.nCoarseOffFromRow))
+                survey.nCoarseOffFromRow = row;
+            survey.nCoarseMeasuredRows = std::max(0, survey.nCoarseMeasuredRows);
+        } else if (survey.nCoarseMeasuredRows <= 0 && colours > 0 && colours < allColours) {
+            // (One colour's detail lost and the other's kept puts rows off
+            // as far as that colour's own detail went, which the grey's
+            // steps do not tell: a photo's lower part off where its reds
+            // are busy, no more rows where they are not. No share is said.)
+            survey.nCoarseMeasuredRows = 0;
+            survey.nCoarseOffFromRow = -1;
+        } else if (survey.nCoarseMeasuredRows <= 0) {
             QFile file(strPath);
             const double mean = file.open(QIODevice::ReadOnly) ? FirstComponentQuantizerMean(file.read(1 << 20)) : -1;
-            levels = (colours ? kCoarseLossStepLevels : kColourLossStepLevels) * QuantizerShare(mean);
-        }
-        if (survey.nCoarseMeasuredRows <= 0) {
+            const double levels = colours == allColours ? kCoarseLossStepLevels : kColourLossStepLevels;
             survey.nCoarseMeasuredRows = 0;
-            survey.nCoarseOffFromRow = CoarseLossFromRow(picture, levels);
-        } else if (!detail) {
-            const int row = CoarseLossFromRow(picture, kMeansOnlyStepLevels);
-            if (row >= 0 && (survey.nCoarseOffFromRow < 0 || row < survey.nCoarseOffFromRow))
-                survey.nCoarseOffFromRow = row;
+            survey.nCoarseOffFromRow = CoarseLossFromRow(picture, levels * QuantizerShare(mean));
         }
     }
     loss.strLost = LossInWords(survey, loss);

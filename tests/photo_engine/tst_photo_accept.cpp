@@ -2384,6 +2384,11 @@ private slots:
              made + "cybershot-2x2-progressive.jpg", Zeros(9252, 4096), true},
             {"zeros over the DC scan's end and every scan of detail behind it", made + "cybershot-2x2-progressive.jpg",
              Zeros(4000, 12000), true},
+            // (One colour's scan of detail lost with them, the other's kept:
+            // how many rows that puts off the grey's steps do not tell, and
+            // no share is said.)
+            {"zeros over the coarse detail scan's end and one colour's scan of detail",
+             made + "finepix-2x2-progressive.jpg", Zeros(9375, 4096), true},
             // Damage in a progressive photo's first scan of the luminance's
             // coarse detail, whose loss a decoder estimates from the block
             // means around: over a smooth photo no row is off for it, over
