@@ -1145,6 +1145,9 @@ private slots:
             {"c960-1x1-progressive-restart2.jpg",
              {"-quality", "70", "-progressive", "-restart", "2", "-sample", "1x1"},
              &c960.out},
+            {"finepix-1x1-progressive-restart2.jpg",
+             {"-quality", "70", "-progressive", "-restart", "2", "-sample", "1x1"},
+             &finepix.out},
             {"d700-4x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "4x1"}, &d700.out},
             {"d700-1x1-progressive-restart2.jpg",
              {"-quality", "70", "-progressive", "-restart", "2", "-sample", "1x1"},
@@ -2387,6 +2390,11 @@ private slots:
             // (One colour's scan of detail lost with them, the other's kept:
             // how many rows that puts off the grey's steps do not tell, and
             // no share is said.)
+            // (Coarser quantizers leave the detail that survives smaller,
+            // not the coarse detail lost: the same photo at a lower quality
+            // is off over more of it.)
+            {"4 KiB zeroed over the DC scan's end and the next scan's header, lower quality",
+             made + "finepix-1x1-progressive-restart2.jpg", Zeros(2776, 4096), true},
             {"zeros over the coarse detail scan's end and one colour's scan of detail",
              made + "finepix-2x2-progressive.jpg", Zeros(9375, 4096), true},
             // Damage in a progressive photo's first scan of the luminance's
