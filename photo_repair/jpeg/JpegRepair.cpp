@@ -2624,19 +2624,17 @@ bool CoarseDetailLost(const JpegScanSurvey& survey)
 // came to 0.8 to 1.3 times how far its rows were off, near 1 where they were
 // off at all. A smooth sky loses next to nothing, foliage or a crowd much.
 constexpr double kCoarseLossStepLevels = 6;
-// (Where the scans of the colours' detail are lost as well, the rows were
-// off more than their steps show, by 1.2 to 2 times them; where no scan of
-// the luma's detail is left at all, the picture is the block means
-// smoothed, which step far less than the photo: by 2 to 4 times them.)
-constexpr double kColourLossStepLevels = 4;
+// (Where no scan of the luma's detail is left at all, the picture is the
+// block means smoothed, which step far less than the photo: its rows were
+// off by 2 to 4 times their steps.)
 constexpr double kMeansOnlyStepLevels = 2.5;
 constexpr int kCoarseLossRows = 16;
-// Those hold for a photo whose luma's quantizers come to a mean of
+// That holds for a photo whose luma's quantizers come to a mean of
 // kFineQuantizers (libjpeg's quality 90) or less. Coarser quantizers leave
 // the detail the scans that survive hold, and so the picture's steps,
 // smaller, while the coarse detail lost is as large: at kCoarseQuantizers
 // (quality 70) and over, rows were off by some 1.5 times their steps, not 1
-// (the thresholds scaled by kCoarseQuantizersShare; linear between).
+// (the threshold scaled by kCoarseQuantizersShare; linear between).
 constexpr double kFineQuantizers = 12, kCoarseQuantizers = 30, kCoarseQuantizersShare = 2.0 / 3.0;
 
 // The mean of the 64 quantizers of the table the first component of the
@@ -2672,7 +2670,7 @@ double FirstComponentQuantizerMean(const QByteArray& data)
     return table >= 0 ? means[size_t(table)] : -1;
 }
 
-// The share of the thresholds above for the photo whose luma's quantizers
+// The share of kCoarseLossStepLevels for the photo whose luma's quantizers
 // come to MEAN.
 double QuantizerShare(double mean)
 {
@@ -3984,34 +3982,26 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
     // scans lost behind it did: the picture tells more.)
     if (survey.bProgressive && CoarseDetailLost(survey) && decoded().height() == survey.nHeight
         && picture.width() == survey.nWidth) {
-        // (The colours' detail is lost where a colour has no scan of it.)
+        // (Where a colour's scans of detail are lost too, the grey's steps do
+        // not tell how far that colour's own detail went: over two photos so
+        // damaged, a threshold that fitted one named the other's share twenty
+        // points off. Left as they were.)
         std::vector<bool> kept(size_t(std::max(1, survey.nComponents)), false);
         for (const JpegScanSurvey::Scan& s : survey.scans)
             if (s.component >= 0 && s.component < int(kept.size()) && s.ss > 0 && (s.bWhole || s.bCut))
                 kept[size_t(s.component)] = true;
         const bool detail = kept[0];
-        const int colours = int(std::count(kept.begin() + 1, kept.end(), true));
-        const int allColours = int(kept.size()) - 1;
+        const bool colours = std::all_of(kept.begin(), kept.end(), [](bool k) { return k; });
         if (!detail) {
             const int row = CoarseLossFromRow(picture, kMeansOnlyStepLevels);
-            if (survey.nCoarseMeasuredRows <= 0)
-                survey.nCoarseOffFromRow = row;
-            else if (row >= 0 && (survey.nCoarseOffFromRow < 0 || row < survey.nCoarseOffFromRow))
+            if (survey.nCoarseMeasuredRows <= 0 || (row >= 0 && (survey.nCoarseOffFromRow < 0 || row < survey.nCoarseOffFromRow)))
                 survey.nCoarseOffFromRow = row;
             survey.nCoarseMeasuredRows = std::max(0, survey.nCoarseMeasuredRows);
-        } else if (survey.nCoarseMeasuredRows <= 0 && colours > 0 && colours < allColours) {
-            // (One colour's detail lost and the other's kept puts rows off
-            // as far as that colour's own detail went, which the grey's
-            // steps do not tell: a photo's lower part off where its reds
-            // are busy, no more rows where they are not. No share is said.)
-            survey.nCoarseMeasuredRows = 0;
-            survey.nCoarseOffFromRow = -1;
-        } else if (survey.nCoarseMeasuredRows <= 0) {
+        } else if (colours && survey.nCoarseMeasuredRows <= 0) {
             QFile file(strPath);
             const double mean = file.open(QIODevice::ReadOnly) ? FirstComponentQuantizerMean(file.read(1 << 20)) : -1;
-            const double levels = colours == allColours ? kCoarseLossStepLevels : kColourLossStepLevels;
             survey.nCoarseMeasuredRows = 0;
-            survey.nCoarseOffFromRow = CoarseLossFromRow(picture, levels * QuantizerShare(mean));
+            survey.nCoarseOffFromRow = CoarseLossFromRow(picture, kCoarseLossStepLevels * QuantizerShare(mean));
         }
     }
     loss.strLost = LossInWords(survey, loss);

@@ -2371,32 +2371,24 @@ private slots:
             // estimate misses: in a photo smooth at its top, from where it
             // is busy, not the whole photo; where its tables went with the
             // damage, over a photo busy all over, the whole photo, though
-            // the DC scan lost only its last rows. Scans of the colours'
-            // detail lost as well, or every scan of detail, put more rows
-            // off than the picture's own steps show.)
+            // the DC scan lost only its last rows. Every scan of detail
+            // lost puts more rows off than the picture's own steps show;
+            // coarser quantizers leave the detail that survives smaller,
+            // not the coarse detail lost: the same photo at a lower quality
+            // is off over more of it.)
             {"4 KiB zeroed over the DC scan's end and the next scan's header, smooth at the top",
              made + "c960-2x2-progressive.jpg", Zeros(1704, 4096), true},
             {"4 KiB zeroed over the DC scan's end and the next scan's header, busy halfway down",
              made + "finepix-2x2-progressive.jpg", Zeros(2353, 4096), true},
+            {"4 KiB zeroed over the DC scan's end and the next scan's header, lower quality",
+             made + "finepix-1x1-progressive-restart2.jpg", Zeros(2776, 4096), true},
             {"random bytes over the DC scan's end and the coarse detail's tables, restarts, busy all over",
              made + "d700-1x1-progressive-restart2.jpg",
              Patch(7437, "c9fa32cd97005f6e900636b306cda909fe5b6b59f1d7159ab96b39aceafcaf96196313f5be21107535f1da23"
                          "ccd99f2c63649ce655ac869a99a25d5f444bc075"),
              true},
-            {"zeros over the coarse detail scan's end and the colours' scans of detail",
-             made + "cybershot-2x2-progressive.jpg", Zeros(9252, 4096), true},
             {"zeros over the DC scan's end and every scan of detail behind it", made + "cybershot-2x2-progressive.jpg",
              Zeros(4000, 12000), true},
-            // (One colour's scan of detail lost with them, the other's kept:
-            // how many rows that puts off the grey's steps do not tell, and
-            // no share is said.)
-            // (Coarser quantizers leave the detail that survives smaller,
-            // not the coarse detail lost: the same photo at a lower quality
-            // is off over more of it.)
-            {"4 KiB zeroed over the DC scan's end and the next scan's header, lower quality",
-             made + "finepix-1x1-progressive-restart2.jpg", Zeros(2776, 4096), true},
-            {"zeros over the coarse detail scan's end and one colour's scan of detail",
-             made + "finepix-2x2-progressive.jpg", Zeros(9375, 4096), true},
             // Damage in a progressive photo's first scan of the luminance's
             // coarse detail, whose loss a decoder estimates from the block
             // means around: over a smooth photo no row is off for it, over
