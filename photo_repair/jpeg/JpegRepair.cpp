@@ -3994,7 +3994,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         const bool colours = std::all_of(kept.begin(), kept.end(), [](bool k) { return k; });
         if (!detail) {
             const int row = CoarseLossFromRow(picture, kMeansOnlyStepLevels);
-            if (survey.nCoarseMeasuredRows <= 0 || (row >= 0 && (survey.nCoarseOffFromRow < 0 || row < survey.nCoarseOffFromRow)))
+            const bool earlier = row >= 0 && (survey.nCoarseOffFromRow < 0 || row < survey.nCoarseOffFromRow);
+            if (survey.nCoarseMeasuredRows <= 0 || earlier)
                 survey.nCoarseOffFromRow = row;
             survey.nCoarseMeasuredRows = std::max(0, survey.nCoarseMeasuredRows);
         } else if (colours && survey.nCoarseMeasuredRows <= 0) {
