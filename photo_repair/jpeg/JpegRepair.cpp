@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -2736,6 +2737,111 @@ bool CoarseDetailLost(const JpegScanSurvey& survey)
     return true;
 }
 
+// The mean step of the grey between neighbouring pixels, across and down,
+// over a band of rows, above which the luma's lost coarse detail puts those
+// rows off (kCoarseLossRows rows about each row). A decoder estimates that
+// detail from the block means around, so what it misses is the detail of
+// the photo itself: over decoded pictures without it, a band's mean step
+// came to 0.8 to 1.3 times how far its rows were off, near 1 where they were
+// off at all. A smooth sky loses next to nothing, foliage or a crowd much.
+constexpr double kCoarseLossStepLevels = 6;
+// (Where no scan of the luma's detail is left at all, the picture is the
+// block means smoothed, which step far less than the photo: its rows were
+// off by 2 to 4 times their steps.)
+constexpr double kMeansOnlyStepLevels = 2.5;
+constexpr int kCoarseLossRows = 16;
+// That holds for a photo whose luma's quantizers come to a mean of
+// kFineQuantizers (libjpeg's quality 90) or less. Coarser quantizers leave
+// the detail the scans that survive hold, and so the picture's steps,
+// smaller, while the coarse detail lost is as large: at kCoarseQuantizers
+// (quality 70) and over, rows were off by some 1.5 times their steps, not 1
+// (the threshold scaled by kCoarseQuantizersShare; linear between).
+constexpr double kFineQuantizers = 12, kCoarseQuantizers = 30, kCoarseQuantizersShare = 2.0 / 3.0;
+
+// The mean of the 64 quantizers of the table the first component of the
+// frame in DATA uses (a JPEG's bytes up to its first scan); -1 unknown.
+double FirstComponentQuantizerMean(const QByteArray& data)
+{
+    std::array<double, 4> means = {-1, -1, -1, -1};
+    int table = -1;
+    for (int p = 2; p + 4 <= data.size() && uchar(data[p]) == 0xFF;) {
+        const int marker = uchar(data[p + 1]);
+        const int length = (uchar(data[p + 2]) << 8) | uchar(data[p + 3]);
+        if (marker == 0xDA || length < 2 || p + 2 + length > data.size())
+            break;
+        if (marker == 0xDB) {
+            for (int q = p + 4; q < p + 2 + length;) {
+                const int precision = uchar(data[q]) >> 4, id = uchar(data[q]) & 3;
+                const int size = precision ? 128 : 64;
+                if (q + 1 + size > p + 2 + length)
+                    break;
+                double sum = 0;
+                for (int k = 0; k < 64; ++k)
+                    sum += precision ? (uchar(data[q + 1 + 2 * k]) << 8) | uchar(data[q + 2 + 2 * k])
+                                     : uchar(data[q + 1 + k]);
+                means[size_t(id)] = sum / 64;
+                q += 1 + size;
+            }
+        } else if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC
+                   && length >= 11) {
+            table = uchar(data[p + 11]) & 3;
+        }
+        p += 2 + length;
+    }
+    return table >= 0 ? means[size_t(table)] : -1;
+}
+
+// The share of kCoarseLossStepLevels for the photo whose luma's quantizers
+// come to MEAN.
+double QuantizerShare(double mean)
+{
+    if (mean <= kFineQuantizers)
+        return 1;
+    if (mean >= kCoarseQuantizers)
+        return kCoarseQuantizersShare;
+    return 1 - (1 - kCoarseQuantizersShare) * (mean - kFineQuantizers) / (kCoarseQuantizers - kFineQuantizers);
+}
+
+// The first row of PICTURE (a progressive photo decoded without the scans of
+// its luma's coarse detail) whose band of rows steps by more than LEVELS,
+// from which that loss shows; -1 for none.
+int CoarseLossFromRow(const QImage& image, double levels)
+{
+    const QImage picture = image.convertToFormat(QImage::Format_RGB888);
+    const int w = picture.width(), h = picture.height();
+    if (w < 2 || h < 2)
+        return -1;
+    std::vector<double> steps(size_t(h), 0.0);
+    std::vector<int> grey(static_cast<size_t>(w)), below(static_cast<size_t>(w));
+    auto greyOf = [&picture, w](int r, std::vector<int>& g) {
+        const uchar* p = picture.constScanLine(r);
+        for (int x = 0; x < w; ++x)
+            g[size_t(x)] = int(p[3 * x]) + int(p[3 * x + 1]) + int(p[3 * x + 2]);
+    };
+    greyOf(0, grey);
+    for (int r = 0; r < h; ++r) {
+        int64_t across = 0, down = 0;
+        for (int x = 0; x + 1 < w; ++x)
+            across += std::abs(grey[size_t(x + 1)] - grey[size_t(x)]);
+        if (r + 1 < h) {
+            greyOf(r + 1, below);
+            for (int x = 0; x < w; ++x)
+                down += std::abs(below[size_t(x)] - grey[size_t(x)]);
+        }
+        steps[size_t(r)] = double(across) / (3.0 * (w - 1)) + double(down) / (3.0 * w);
+        grey.swap(below);
+    }
+    for (int r = 0; r < h; ++r) {
+        const int from = std::max(0, r - kCoarseLossRows / 2), to = std::min(h, r + kCoarseLossRows / 2);
+        double sum = 0;
+        for (int k = from; k < to; ++k)
+            sum += steps[size_t(k)];
+        if (sum > levels * (to - from))
+            return r;
+    }
+    return -1;
+}
+
 QString LossInWords(const JpegScanSurvey& survey, JpegPictureLoss& loss)
 {
     QStringList words;
@@ -4026,6 +4132,38 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         for (const JpegScanSurvey::Scan& s : survey.scans)
             if (s.bCut && s.nBadFromRow >= 0 && s.nBadFromRow < survey.nHeight)
                 loss.nLowerRows = std::max(loss.nLowerRows, survey.nHeight - s.nBadFromRow);
+    // A progressive photo whose scans of the luma's coarse detail are lost
+    // where nothing of them survives above the damage to measure (lost at
+    // their header, or damaged in the top rows): the rows off are those
+    // whose own detail the decoder's estimate misses, read from the picture.
+    // (Where no scan of the luma's detail is left, the rows measured above
+    // the damage lack only what the damaged scan coded there, not what the
+    // scans lost behind it did: the picture tells more.)
+    if (survey.bProgressive && CoarseDetailLost(survey) && decoded().height() == survey.nHeight
+        && picture.width() == survey.nWidth) {
+        // (Where a colour's scans of detail are lost too, the grey's steps do
+        // not tell how far that colour's own detail went: over two photos so
+        // damaged, a threshold that fitted one named the other's share twenty
+        // points off. Left as they were.)
+        std::vector<bool> kept(size_t(std::max(1, survey.nComponents)), false);
+        for (const JpegScanSurvey::Scan& s : survey.scans)
+            if (s.component >= 0 && s.component < int(kept.size()) && s.ss > 0 && (s.bWhole || s.bCut))
+                kept[size_t(s.component)] = true;
+        const bool detail = kept[0];
+        const bool colours = std::all_of(kept.begin(), kept.end(), [](bool k) { return k; });
+        if (!detail) {
+            const int row = CoarseLossFromRow(picture, kMeansOnlyStepLevels);
+            const bool earlier = row >= 0 && (survey.nCoarseOffFromRow < 0 || row < survey.nCoarseOffFromRow);
+            if (survey.nCoarseMeasuredRows <= 0 || earlier)
+                survey.nCoarseOffFromRow = row;
+            survey.nCoarseMeasuredRows = std::max(0, survey.nCoarseMeasuredRows);
+        } else if (colours && survey.nCoarseMeasuredRows <= 0) {
+            QFile file(strPath);
+            const double mean = file.open(QIODevice::ReadOnly) ? FirstComponentQuantizerMean(file.read(1 << 20)) : -1;
+            survey.nCoarseMeasuredRows = 0;
+            survey.nCoarseOffFromRow = CoarseLossFromRow(picture, kCoarseLossStepLevels * QuantizerShare(mean));
+        }
+    }
     loss.strLost = LossInWords(survey, loss);
 }
 

@@ -2177,6 +2177,10 @@ bool DropUndecodableScans(const QString& strPath)
         note.measuredRows = damage;
         const std::vector<bool> off =
             damage > 0 ? RowsOff(QImage::fromData(data), QImage::fromData(without), damage) : std::vector<bool>();
+        // (Where the picture with them does not decode at all, their tables
+        // lost with the damage, no row above it was measured.)
+        if (off.empty())
+            note.measuredRows = 0;
         int near = 0, shows = 0;
         for (int r = 0; r < int(off.size()); ++r) {
             if (off[size_t(r)] && note.offFromRow < 0)

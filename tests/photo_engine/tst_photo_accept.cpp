@@ -1145,6 +1145,9 @@ private slots:
             {"c960-1x1-progressive-restart2.jpg",
              {"-quality", "70", "-progressive", "-restart", "2", "-sample", "1x1"},
              &c960.out},
+            {"finepix-1x1-progressive-restart2.jpg",
+             {"-quality", "70", "-progressive", "-restart", "2", "-sample", "1x1"},
+             &finepix.out},
             {"d700-4x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "4x1"}, &d700.out},
             {"d700-1x1-progressive-restart2.jpg",
              {"-quality", "70", "-progressive", "-restart", "2", "-sample", "1x1"},
@@ -2433,6 +2436,29 @@ private slots:
             {"4 KiB zeroed over the DC scan's end and the next scan's header", made + "dx10-1x1-progressive.jpg",
              Zeros(20424, 4096)},
             {"4 KiB zeroed over the DC scan's end, 4:2:0", made + "dx10-2x2-progressive.jpg", Zeros(11000, 4096)},
+            // (Where nothing of the coarse detail survives to measure, the
+            // rows it puts off are those whose own detail the decoder's
+            // estimate misses: in a photo smooth at its top, from where it
+            // is busy, not the whole photo; where its tables went with the
+            // damage, over a photo busy all over, the whole photo, though
+            // the DC scan lost only its last rows. Every scan of detail
+            // lost puts more rows off than the picture's own steps show;
+            // coarser quantizers leave the detail that survives smaller,
+            // not the coarse detail lost: the same photo at a lower quality
+            // is off over more of it.)
+            {"4 KiB zeroed over the DC scan's end and the next scan's header, smooth at the top",
+             made + "c960-2x2-progressive.jpg", Zeros(1704, 4096), true},
+            {"4 KiB zeroed over the DC scan's end and the next scan's header, busy halfway down",
+             made + "finepix-2x2-progressive.jpg", Zeros(2353, 4096), true},
+            {"4 KiB zeroed over the DC scan's end and the next scan's header, lower quality",
+             made + "finepix-1x1-progressive-restart2.jpg", Zeros(2776, 4096), true},
+            {"random bytes over the DC scan's end and the coarse detail's tables, restarts, busy all over",
+             made + "d700-1x1-progressive-restart2.jpg",
+             Patch(7437, "c9fa32cd97005f6e900636b306cda909fe5b6b59f1d7159ab96b39aceafcaf96196313f5be21107535f1da23"
+                         "ccd99f2c63649ce655ac869a99a25d5f444bc075"),
+             true},
+            {"zeros over the DC scan's end and every scan of detail behind it", made + "cybershot-2x2-progressive.jpg",
+             Zeros(4000, 12000), true},
             // Damage in a progressive photo's first scan of the luminance's
             // coarse detail, whose loss a decoder estimates from the block
             // means around: over a smooth photo no row is off for it, over
