@@ -471,6 +471,7 @@ void RepairJpegWithThumbnails(JpegJob& job, QTemporaryDir& temp)
         RestoreRestartInterval(R);
         DropUndecodableScans(R);
         RestoreWipedRestartMarkers(R);
+        RenumberRestartMarkers(R);
         LevelDcOffsetBehindDamage(R);
         {
             JpegByteReader source(st.pJpegFile, st.llFileSize);
@@ -3289,6 +3290,23 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 loss.nDcStepRow = int(std::min<int64_t>(
                     survey.nHeight,
                     FirstRowShownOff(picture, s.nUnitWidth, s.nUnitHeight, row, row + 1) * s.nUnitHeight));
+        }
+    }
+    // (So too in a progressive photo whose scans all decode whole with no
+    // sign of damage: a changed bit of a DC difference in its first scan
+    // offsets the values behind it, and a step under what a viewer sees
+    // leaves the rows below within a few levels of the photo.)
+    if (survey.bProgressive && loss.nDcStepRow >= 0 && loss.nRows == survey.nHeight) {
+        bool quiet = true;
+        for (const JpegScanSurvey::Scan& s : survey.scans)
+            quiet = quiet && s.bWhole && !s.bCut && s.nBadFromRow < 0 && s.nOffsetFromRow < 0;
+        const DecodeBound bound = quiet ? BoundByScanData(strPath) : DecodeBound();
+        if (quiet && bound.nMcuWidth > 0 && bound.nMcuHeight > 0 && decoded().height() == survey.nHeight) {
+            const int64_t wide = (int64_t(survey.nWidth) + bound.nMcuWidth - 1) / bound.nMcuWidth;
+            const double levels =
+                SeenStepOffsetLevels(picture, wide, bound.nMcuWidth, bound.nMcuHeight, loss.nDcStepRow / bound.nMcuHeight);
+            if (levels >= 0 && levels < kViewedOffset)
+                loss.nDcStepRow = -1;
         }
     }
     for (JpegScanSurvey::Scan& s : survey.scans)

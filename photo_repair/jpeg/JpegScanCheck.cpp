@@ -909,6 +909,21 @@ private:
                 ++iv;
                 continue;
             }
+            // A marker right where the interval's data ends, its number
+            // alone changed to one 3 to 5 places from the one due: a decoder
+            // takes it for the one due (too far to be one of the next two or
+            // the last two) and reads on in place, every interval where it
+            // belongs. (Not where markers went missing: the data in front
+            // of the one found then ends elsewhere.)
+            if (u == Unit::Ok && m_progressive && m_in.Byte(bits.Pos()) == 0xFF
+                && m_in.Byte(bits.Pos() + 1) >= 0xD0 && m_in.Byte(bits.Pos() + 1) <= 0xD7) {
+                const int64_t at = bits.Pos(), ahead = (m_in.Byte(at + 1) - 0xD0 - iv) & 7;
+                if (ahead >= 3 && ahead <= 5 && bits.Restart()) {
+                    scan.misnumbered.push_back({at, int(iv & 7)});
+                    ++iv;
+                    continue;
+                }
+            }
             const int64_t runOn = bits.Pos();
             const int marker = bits.SkipToRestart(end);
             if (marker < 0) {
@@ -1857,6 +1872,25 @@ bool RestoreWipedRestartMarkers(const QString& strPath)
     });
 }
 
+bool RenumberRestartMarkers(const QString& strPath)
+{
+    JpegScanSurvey survey;
+    if (!SurveyJpegScans(strPath, survey) || !survey.bProgressive || survey.scans.empty()
+        || survey.scans.back().llTo > int64_t(1) << 30)
+        return false;
+    return EditFile(strPath, [&survey](QByteArray& data) {
+        bool changed = false;
+        for (const JpegScanSurvey::Scan& s : survey.scans)
+            for (const auto& [at, number] : s.misnumbered) {
+                if (at + 2 > data.size() || uchar(data[int(at)]) != 0xFF || (uchar(data[int(at) + 1]) & 0xF8) != 0xD0)
+                    continue;
+                data[int(at) + 1] = char(0xD0 + number);
+                changed = true;
+            }
+        return changed;
+    });
+}
+
 namespace {
 
 // The photos whose scans of the luma's coarse detail DropUndecodableScans
@@ -2462,8 +2496,9 @@ constexpr double kUnseenQuietOffset = 3;
 constexpr double kSeenQuietOffset = 6;
 constexpr double kQuietSeamCost = 0.6;
 
-// (NEARSTART: the first column of its row that P may lie in.)
-int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p, int64_t nearStart = 4)
+// (NEARSTART: the first column of its row that P may lie in. SEEN: the
+// codes showed the damage, and fell back into step behind it.)
+int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p, int64_t nearStart = 4, bool seen = false)
 {
     const int64_t row = p / d.wide * d.wide, x = p % d.wide;
     if (x < nearStart || d.wide - x < 4 || row < 2 * d.wide || row + 3 * d.wide > d.units)
@@ -2492,14 +2527,20 @@ int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p, int6
     // decoded out of step: where it is a few units short, it tells
     // nothing, and the part below it little; the other two tell.)
     // Where both parts are long, they carry one offset: within a quarter
-    // of it (or a level and a half of a small one).
+    // of it (or a level and a half of a small one). Behind damage the codes
+    // showed, within a third of it or 3 levels: the DC values behind it are
+    // offset alike, and in a textured photo the two parts' medians read up
+    // to that far apart where the rows below carried one offset of 4 to 9
+    // levels.
     const bool shortRest = d.wide - x < 8;
     const double upper = ExcessMedian(d, s, i, p, row + d.wide), lower = ExcessMedian(d, s, i, row + d.wide, p + d.wide);
     // (Sought over the whole scan, a step can begin a few units into its
     // row: the parts before P's column are then as short, and tell as
     // little; the long ones tell.)
     const bool shortStart = x < 8 && nearStart < 4, fewStart = x < 4;
-    if ((!shortRest && !shortStart && std::abs(upper - lower) > std::max(1.5, std::abs(offset) * unit / 4))
+    const double apart =
+        seen ? std::max(3.0, std::abs(offset) * unit / 3) : std::max(1.5, std::abs(offset) * unit / 4);
+    if ((!shortRest && !shortStart && std::abs(upper - lower) > apart)
         || (!shortRest && std::abs(ExcessMedian(d, s, i, p, row + d.wide, offset * unit)) >= half)
         || (!fewStart && std::abs(ExcessMedian(d, s, i, row + d.wide, p + d.wide, offset * unit)) >= half)
         || (!fewStart && std::abs(ExcessMedian(d, s, i, row, p, 0, -1)) >= half)
@@ -2851,7 +2892,11 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
     std::vector<int> offsets(s.scan.size());
     bool any = false, every = true;
     for (size_t i = 0; i < s.scan.size(); ++i) {
-        offsets[i] = SeamOffset(dc, s, i, p, quiet ? 1 : 4);
+        // (From a row's second MCU on, also behind damage the codes
+        // showed: the step's part from P on then runs nearly the whole
+        // row, and the seam of the next row beyond P's column, which the
+        // offset leaves as it was, tells it from a picture's own edge.)
+        offsets[i] = SeamOffset(dc, s, i, p, 1, !quiet);
         any = any || offsets[i] != 0;
         // (A component whose seam shows a level or more that is not clear
         // may still be offset.)

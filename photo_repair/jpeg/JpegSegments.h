@@ -142,6 +142,11 @@ struct JpegScanSurvey {
         int nBadFromRow = -1, nBadToRow = -1; // rows whose data does not decode
         int64_t llDecodedEnd = -1;            // where the data of its last block ends, when it is whole
         std::vector<WipedMarker> wiped;
+        // Restart markers of a progressive scan right where the interval in
+        // front of them ends whose number alone is off, 3 to 5 places from
+        // the one due (a decoder takes each for the one due): where each
+        // stands and the number due.
+        std::vector<std::pair<int64_t, int>> misnumbered;
         // A whole DC scan: rows whose DC values are offset (damaged codes that
         // fell back into step), -1 none.
         int nOffsetFromRow = -1, nOffsetToRow = -1;
@@ -233,6 +238,12 @@ bool SurveyJpegScans(const QString& strPath, JpegScanSurvey& survey, bool progre
 // then where they belong; an empty one that the rebuild put in the place of
 // such an interval goes). False when there is none.
 bool RestoreWipedRestartMarkers(const QString& strPath);
+
+// Gives the restart markers of the progressive photo at strPath whose
+// number alone is off (JpegScanSurvey::Scan::misnumbered) the number due,
+// so that a decoder meets each where it waits for it. False when there is
+// none.
+bool RenumberRestartMarkers(const QString& strPath);
 
 // Leaves out of the progressive photo at strPath the scans of detail whose
 // data does not decode with their tables (and the refinements of what they

@@ -939,6 +939,18 @@ private slots:
             QCOMPARE(jpeg.exitCode, 0);
             QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/cjpeg-edge-at-row-112.jpg"), jpeg.out));
         }
+        // A camera photo re-encoded 4:4:4 at quality 92 (cjpeg).
+        {
+            const AgTest::ProcessResult ppm = AgTest::Run(
+                QStringLiteral("djpeg"),
+                {QStringLiteral("-pnm"), AgTest::TestDataDir() + QStringLiteral("/jpeg/gps-DSCN0010.jpg")});
+            QCOMPARE(ppm.exitCode, 0);
+            const AgTest::ProcessResult jpeg = AgTest::Run(
+                QStringLiteral("cjpeg"), {QStringLiteral("-sample"), QStringLiteral("1x1"), QStringLiteral("-quality"), QStringLiteral("92")},
+                120000, ppm.out);
+            QCOMPARE(jpeg.exitCode, 0);
+            QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/gps-DSCN0010-444-q92.jpg"), jpeg.out));
+        }
         // ImageMagick writes CMYK as YCCK (the Adobe segment's transform 2):
         // the same data marked as plain CMYK (transform 0) as well.
         {
@@ -2635,6 +2647,18 @@ private slots:
             {"64 zero bytes, the seam's parts offset unlike", jpeg + "exiforg-sony-d700.jpg", Zeros(61798, 64), -2},
             // (Codes far out of step before they came back: an offset of 80
             // levels or more is not put right, and the lower part is named.)
+            // (Zeros whose codes fell back into step, the rows below 6 to 9
+            // levels off: the two parts of the seam the step lies on read
+            // up to a third of it or 3 levels apart in a textured photo, a
+            // colour difference offset by under 4 levels among them; or the
+            // step begins in a row's second MCU.)
+            {"32 zero bytes, the seam's parts a level or two apart", jpeg + "exiforg-fujifilm-dx10.jpg",
+             Zeros(108924, 32)},
+            {"64 zero bytes, the seam's parts 3 levels apart", jpeg + "orientation-portrait_8.jpg", Zeros(86428, 64)},
+            {"16 zero bytes, a colour difference offset by 4 levels", jpeg + "exiforg-sanyo-vpcg250.jpg",
+             Zeros(28672, 16)},
+            {"one zero byte, the step from a row's second MCU",
+             m_made.path() + QStringLiteral("/gps-DSCN0010-444-q92.jpg"), Zeros(80322, 1)},
             {"one bit flipped, the rows below 100 levels off", jpeg + "exiforg-sony-d700.jpg", Patch(65993, "3a"), -2},
             {"64 zero bytes, the rows below 80 levels off", jpeg + "invalid-image01088.jpg", Zeros(54282, 64), -2},
             // (A changed bit or byte that leaves every code in step, one DC
@@ -3348,13 +3372,16 @@ private slots:
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QVector<QPair<int, int>>>("changes"); // offset in the scan's data, new byte
+        QTest::addColumn<bool>("shown"); // the rows below the step are off by what a viewer sees
         const QStringList cjpeg444 = {"-quality", "90", "-progressive", "-sample", "1x1"};
+        const QStringList cjpeg420 = {"-quality", "90", "-progressive", "-sample", "2x2"};
         const QStringList cjpeg75 = {"-quality", "75", "-progressive"};
         const QStringList jpegtran = {"-copy", "all", "-progressive"};
         const struct {
             const char *name, *photo, *tool;
             QStringList args;
             QVector<QPair<int, int>> changes;
+            bool shown = true;
         } rows[] = {
             {"4:4:4, one byte", "exiforg-nikon-e950.jpg", "cjpeg", cjpeg444, {{9081, 0x83}}},
             {"4:4:4, one byte, the lower half", "gps-DSCN0010.jpg", "cjpeg", cjpeg444, {{5810, 0x1D}}},
@@ -3393,6 +3420,20 @@ private slots:
              "cjpeg",
              {"-quality", "90", "-progressive", "-grayscale"},
              {{105, 0x5B}}},
+            // (A bit of a DC difference flipped, every code in step: the
+            // colours step along a row of MCUs by under what a viewer sees,
+            // the rows below 4 to 6 levels off. Nothing is named lost.)
+            {"4:2:0, one bit, the rows below 6 levels off", "exiforg-olympus-c960.jpg", "cjpeg", cjpeg420,
+             {{1146, 0x25}}, false},
+            {"4:2:0, one bit, a small photo's rows 6 levels off", "invalid-image00971.jpg", "cjpeg", cjpeg420,
+             {{2087, 0xF4}}, false},
+            {"4:2:0, one bit, the rows below 4 levels off", "exiforg-sony-cybershot.jpg", "cjpeg", cjpeg420,
+             {{284, 0x17}}, false},
+            // (A restart marker of the first scan whose number alone
+            // changed, 4 places from the one due: a decoder reads on in
+            // place, the photo as it was.)
+            {"4:4:4 with restart intervals, a marker's number changed", "invalid-image00971.jpg", "cjpeg",
+             {"-sample", "1x1", "-quality", "70", "-progressive", "-restart", "2"}, {{180, 0xD4}}, false},
             // (Sequential, 32 random bytes whose codes fell back into step
             // at once: the step they leave is more than is put right, and
             // the seam a row of MCUs above it, measured against the step,
@@ -3435,7 +3476,8 @@ private slots:
              {}},
         };
         for (const auto& r : rows)
-            QTest::newRow(r.name) << QString::fromLatin1(r.photo) << QString::fromLatin1(r.tool) << r.args << r.changes;
+            QTest::newRow(r.name) << QString::fromLatin1(r.photo) << QString::fromLatin1(r.tool) << r.args << r.changes
+                                  << r.shown;
     }
 
     void offsetDcValuesNamed()
@@ -3445,6 +3487,7 @@ private slots:
         QFETCH(QStringList, args);
         using Changes = QVector<QPair<int, int>>;
         QFETCH(Changes, changes);
+        QFETCH(bool, shown);
         const QString shared = AgTest::TestDataDir() + QStringLiteral("/jpeg/") + photo;
         AgTest::ProcessResult made;
         if (tool.isEmpty()) {
@@ -3475,8 +3518,16 @@ private slots:
             QCOMPARE(pass.row.reason, QString::fromLatin1(kNoDamageFoundReason));
             return;
         }
-        const QImage reference = DjpegPicture(original), out = DjpegPicture(AgTest::ReadAll(pass.claimed));
+        const QByteArray bytes = AgTest::ReadAll(pass.claimed);
+        const QImage reference = DjpegPicture(original), out = DjpegPicture(bytes);
         QCOMPARE(out.size(), reference.size());
+        if (!shown) {
+            // No row is off by what a viewer sees, and none is named.
+            QVERIFY2(ClaimsNothing(pass.row.reason), qPrintable(pass.row.reason));
+            const QString wrong = StatusAgainstRowsOff(pass.row.reason, reference, out, McuHeight(original), DjpegSays(bytes));
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            return;
+        }
         // Visibly not the photo, and the status says where.
         QVERIFY2(Psnr(reference, out) < 30, qPrintable(QString::number(Psnr(reference, out))));
         QVERIFY2(pass.row.reason.contains(QRegularExpression(QStringLiteral("^the lower \\d+ % is in wrong colours$"))),
