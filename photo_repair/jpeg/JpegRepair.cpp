@@ -3425,8 +3425,20 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                                                  s.llInStepLast)
                     : -1;
             const bool rowEndEdge = nearby >= 0 && 2 * nearby < most;
+            // (Nor, in such a photo, a place in the last eighth of its row,
+            // whose sides do not measure, two rows of units or more above
+            // the row the codes fell back into step in, where they showed
+            // being out of step: its few units behind it in its row tell
+            // next to nothing, and what it reads is the boundary below its
+            // row over nearly the whole width, where a graphic's or photo's
+            // own straight edge steps alike; codes out of step from there
+            // would have shown it before the span.)
+            const bool rowBelowEdge =
+                alike < 0 && most >= kSearchedOffset && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
+                && RowLostFrom(from, wide) > from / wide
+                && from / wide + 2 <= s.llInStepFirst / wide && s.llOutOfStepAt >= s.llInStepFirst;
             const bool seenAlike = levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset;
-            const bool edge = (alike >= 0 && alike < kSeenOffset) || rowEndEdge;
+            const bool edge = (alike >= 0 && alike < kSeenOffset) || rowEndEdge || rowBelowEdge;
             const bool narrowClose = levels < 0 && most >= 0 && most < kSureOffset;
             if ((most >= kSearchedOffset && !edge) || seenAlike || narrowClose)
                 levels = most;
