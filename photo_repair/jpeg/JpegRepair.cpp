@@ -3433,10 +3433,11 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // row over nearly the whole width, where a graphic's or photo's
             // own straight edge steps alike; codes out of step from there
             // would have shown it before the span.)
-            const bool rowBelowEdge =
-                alike < 0 && most >= kSearchedOffset && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
-                && RowLostFrom(from, wide) > from / wide
-                && from / wide + 2 <= s.llInStepFirst / wide && s.llOutOfStepAt >= s.llInStepFirst;
+            const bool rowBelowEdge = alike < 0 && most >= kSearchedOffset
+                                      && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
+                                      && RowLostFrom(from, wide) > from / wide
+                                      && from / wide + 2 <= s.llInStepFirst / wide
+                                      && s.llOutOfStepAt >= s.llInStepFirst;
             const bool seenAlike = levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset;
             const bool edge = (alike >= 0 && alike < kSeenOffset) || rowEndEdge || rowBelowEdge;
             const bool narrowClose = levels < 0 && most >= 0 && most < kSureOffset;
@@ -3656,10 +3657,9 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // Not where a DC value out of range, the damage's own noise or a
         // place above placed it, nor behind a run of zeros, nor where a
         // step of the colours seen at the damage's row or above tells more.)
-        if (fewRows && !s.bInStepStartKnown && s.llZerosAt < 0 && !offsetByDc && s.dOnlyWrongDcLevels < 0
-            && noiseAt < 0 && !(aboveAt >= 0 && from == aboveAt) && levels >= kSeenOffset
-            && from / wide == s.llInStepFirst / wide && s.llOutOfStepAt >= 0
-            && s.llOutOfStepAt <= s.llInStepLast + wide
+        if (fewRows && !s.bInStepStartKnown && s.llZerosAt < 0 && !offsetByDc && s.dOnlyWrongDcLevels < 0 && noiseAt < 0
+            && !(aboveAt >= 0 && from == aboveAt) && levels >= kSeenOffset && from / wide == s.llInStepFirst / wide
+            && s.llOutOfStepAt >= 0 && s.llOutOfStepAt <= s.llInStepLast + wide
             && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow)) {
             const double past = JpegDcOffsetPastSpanLevels(strPath);
             if (past >= 0 && past < kSeamQuietOffset)

@@ -942,12 +942,12 @@ private slots:
         // A graphic 425x120 whose own straight edges lie along boundaries
         // of rows of MCUs, made again by cjpeg in 4:2:2 at quality 85.
         {
-            const AgTest::ProcessResult ppm = AgTest::Run(QStringLiteral("djpeg"),
-                                                          {QStringLiteral("-ppm"), shared + QStringLiteral("invalid-image01088.jpg")});
+            const AgTest::ProcessResult ppm = AgTest::Run(
+                QStringLiteral("djpeg"), {QStringLiteral("-ppm"), shared + QStringLiteral("invalid-image01088.jpg")});
             QCOMPARE(ppm.exitCode, 0);
             const AgTest::ProcessResult jpeg = AgTest::Run(
-                QStringLiteral("cjpeg"), {QStringLiteral("-sample"), QStringLiteral("2x1"), QStringLiteral("-quality"),
-                                          QStringLiteral("85")},
+                QStringLiteral("cjpeg"),
+                {QStringLiteral("-sample"), QStringLiteral("2x1"), QStringLiteral("-quality"), QStringLiteral("85")},
                 120000, ppm.out);
             QCOMPARE(jpeg.exitCode, 0);
             QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/graphic-2x1.jpg"), jpeg.out));
@@ -1748,7 +1748,8 @@ private slots:
             // it. Every row below is within a level or two.)
             {"one bit flipped, a photo a few rows of MCUs high, the garbled blocks read as an offset",
              jpeg + "Canon_40D.jpg", Patch(7147, "82"), true},
-            {"one bit flipped a few bytes on, the same blocks garbled", jpeg + "Canon_40D.jpg", Patch(7155, "9a"), true},
+            {"one bit flipped a few bytes on, the same blocks garbled", jpeg + "Canon_40D.jpg", Patch(7155, "9a"),
+             true},
             {"one bit flipped, a photo eight rows of blocks high, the garbled blocks read as an offset",
              jpeg + "invalid-image01137.jpg", Patch(24140, "9d"), true},
             // (Nor, in a photo a few rows of MCUs high, a place in the last
