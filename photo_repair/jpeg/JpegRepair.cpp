@@ -3698,8 +3698,21 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 nearby >= 0
                 && (2 * nearby < most
                     || (tail >= 2 && tail <= 3 && nearby >= kSeenOffset && nearbyAlike < kSeenOffset));
+            // (Nor, in such a photo, a place in the last eighth of its row,
+            // whose sides do not measure, two rows of units or more above
+            // the row the codes fell back into step in, where they showed
+            // being out of step: its few units behind it in its row tell
+            // next to nothing, and what it reads is the boundary below its
+            // row over nearly the whole width, where a graphic's or photo's
+            // own straight edge steps alike; codes out of step from there
+            // would have shown it before the span.)
+            const bool rowBelowEdge = alike < 0 && most >= kSearchedOffset
+                                      && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
+                                      && RowLostFrom(from, wide) > from / wide
+                                      && from / wide + 2 <= s.llInStepFirst / wide
+                                      && s.llOutOfStepAt >= s.llInStepFirst;
             const bool seenAlike = levels >= 0 && levels < kSeenOffset && most >= kSureOffset && alike >= kSeenOffset;
-            const bool edge = (alike >= 0 && alike < kSeenOffset) || rowEndEdge;
+            const bool edge = (alike >= 0 && alike < kSeenOffset) || rowEndEdge || rowBelowEdge;
             const bool narrowClose = levels < 0 && most >= 0 && most < kSureOffset;
             if ((most >= kSearchedOffset && !edge) || seenAlike || narrowClose)
                 levels = most;
@@ -3906,6 +3919,25 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         if (levels >= kSeenOffset && fewBehind >= 0 && fewBehind < kSeamUnseenOffset
             && fewSeamAt + std::max<int64_t>(1, wide / 32) >= from)
             continue;
+        // (In a photo a few rows of units high, behind codes that showed
+        // being out of step in the span's own row, where the place found
+        // lies too: the blocks they garbled there read as an offset across
+        // the boundary, and the seam behind the span, taken over the MCUs
+        // whose row above the damage did not reach, is the one that tells.
+        // Where the DC values there go on from the row above by less than a
+        // photo's own rows step (kSeamQuietOffset), the rows below are as
+        // they were: the band the codes showed is lost, not the lower part.
+        // Not where a DC value out of range, the damage's own noise or a
+        // place above placed it, nor behind a run of zeros, nor where a
+        // step of the colours seen at the damage's row or above tells more.)
+        if (fewRows && !s.bInStepStartKnown && s.llZerosAt < 0 && !offsetByDc && s.dOnlyWrongDcLevels < 0 && noiseAt < 0
+            && !(aboveAt >= 0 && from == aboveAt) && levels >= kSeenOffset && from / wide == s.llInStepFirst / wide
+            && s.llOutOfStepAt >= 0 && s.llOutOfStepAt <= s.llInStepLast + wide
+            && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow)) {
+            const double past = JpegDcOffsetPastSpanLevels(strPath);
+            if (past >= 0 && past < kSeamQuietOffset)
+                continue;
+        }
         if (levels >= 0 && levels < kSeenOffset && behind >= kSureOffset)
             levels = behind;
         if (offsetByDc)

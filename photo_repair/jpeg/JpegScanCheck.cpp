@@ -2857,6 +2857,45 @@ double JpegDcMostOffsetLevelsFrom(const QString& strPath, int64_t first, int64_t
     return most;
 }
 
+double JpegDcOffsetPastSpanLevels(const QString& strPath)
+{
+    ScanSetup s;
+    ScanBits data;
+    DecodedDc dc;
+    int64_t p = -1;
+    bool quiet = false;
+    JpegScanSurvey survey;
+    if (!DcBehindDamage(strPath, s, data, dc, p, &quiet) || quiet || !SurveyJpegScans(strPath, survey)
+        || survey.scans.size() != 1 || (s.scan.size() != 1 && s.scan.size() != 3))
+        return -1;
+    const JpegScanSurvey::Scan& scan = survey.scans.front();
+    const int64_t from = scan.llInStepLast + 1, first = scan.llInStepFirst, last = scan.llInStepLast;
+    // The MCUs of the row from the first one behind the span, each against
+    // the one above it, leaving out those right below the span: the blocks
+    // the damage garbled lie above them, and their seam is that noise.
+    std::vector<int64_t> units;
+    for (int64_t n = std::max(from, 2 * dc.wide); n < std::min(from + dc.wide, dc.units - dc.wide); ++n)
+        if (n - dc.wide < first || n - dc.wide > last)
+            units.push_back(n);
+    if (units.size() < 4 || int64_t(units.size()) * 3 < dc.wide)
+        return -1;
+    double offset[3] = {};
+    for (size_t i = 0; i < s.scan.size(); ++i) {
+        if (s.scan[i] != int(i))
+            return -1;
+        std::vector<double> v;
+        for (const int64_t n : units)
+            v.push_back(SeamExcess(dc, s, i, n));
+        offset[i] = MedianOf(v);
+    }
+    if (s.scan.size() == 1)
+        return std::abs(offset[0]);
+    const double red = offset[0] + 1.402 * offset[2];
+    const double green = offset[0] - 0.344136 * offset[1] - 0.714136 * offset[2];
+    const double blue = offset[0] + 1.772 * offset[1];
+    return (std::abs(red) + std::abs(green) + std::abs(blue)) / 3;
+}
+
 double JpegDcOffsetStartAboveLevels(const QString& strPath, int64_t last, int64_t* pAt)
 {
     ScanSetup s;

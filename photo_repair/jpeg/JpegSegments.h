@@ -294,6 +294,12 @@ double JpegDcOffsetBehindSpanLevels(const QString& strPath, int64_t at = -1);
 // MCU FIRST and MCU LAST (one every 1/32 of a row), in the same levels; -1
 // where none of them can be measured.
 double JpegDcMostOffsetLevelsFrom(const QString& strPath, int64_t first, int64_t last);
+// Of the same photo, how far the rows behind the span the damage crosses are
+// offset as the seam above the row of MCUs from the first MCU behind it
+// tells, the MCUs right below the span (whose seam crosses the blocks the
+// damage garbled) left out; in the same levels, -1 where it cannot be
+// measured (too few MCUs of that row have a row above and below).
+double JpegDcOffsetPastSpanLevels(const QString& strPath);
 // The sequential photo at strPath without restart intervals whose codes
 // fell back into step behind damage (see JpegDcOffsetBehindDamageLevels):
 // the MCU up to LAST above which the seam of the DC values gets smoothest

@@ -951,6 +951,19 @@ private slots:
             QCOMPARE(jpeg.exitCode, 0);
             QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/gps-DSCN0010-444-q92.jpg"), jpeg.out));
         }
+        // A graphic 425x120 whose own straight edges lie along boundaries
+        // of rows of MCUs, made again by cjpeg in 4:2:2 at quality 85.
+        {
+            const AgTest::ProcessResult ppm = AgTest::Run(
+                QStringLiteral("djpeg"), {QStringLiteral("-ppm"), shared + QStringLiteral("invalid-image01088.jpg")});
+            QCOMPARE(ppm.exitCode, 0);
+            const AgTest::ProcessResult jpeg = AgTest::Run(
+                QStringLiteral("cjpeg"),
+                {QStringLiteral("-sample"), QStringLiteral("2x1"), QStringLiteral("-quality"), QStringLiteral("85")},
+                120000, ppm.out);
+            QCOMPARE(jpeg.exitCode, 0);
+            QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/graphic-2x1.jpg"), jpeg.out));
+        }
         // ImageMagick writes CMYK as YCCK (the Adobe segment's transform 2):
         // the same data marked as plain CMYK (transform 0) as well.
         {
@@ -1743,6 +1756,29 @@ private slots:
             // little over what shows: its texture.)
             {"one bit flipped, seven blocks wide, the places above a few levels off", jpeg + "invalid-image01713.jpg",
              Patch(16454, "03"), true},
+            // (Nor in a photo a few rows of MCUs high whose codes showed
+            // being out of step in the row the place was found in: the
+            // blocks they garbled read as an offset across the boundary,
+            // while the DC values behind the span go on from the row above
+            // it. Every row below is within a level or two.)
+            {"one bit flipped, a photo a few rows of MCUs high, the garbled blocks read as an offset",
+             jpeg + "Canon_40D.jpg", Patch(7147, "82"), true},
+            {"one bit flipped a few bytes on, the same blocks garbled", jpeg + "Canon_40D.jpg", Patch(7155, "9a"),
+             true},
+            {"one bit flipped, a photo eight rows of blocks high, the garbled blocks read as an offset",
+             jpeg + "invalid-image01137.jpg", Patch(24140, "9d"), true},
+            // (Nor, in a photo a few rows of MCUs high, a place in the last
+            // eighth of a row two rows of MCUs or more above the span the
+            // codes showed being out of step in: it reads the boundary below
+            // its row, where the graphic's own edge lies. The band the codes
+            // showed is named where the rows below are as they were, the
+            // lower part from the span's row where they are off.)
+            {"one bit flipped, a graphic's edge two rows of MCUs above the span read as an offset",
+             made + "graphic-2x1.jpg", Patch(6697, "9c"), true},
+            {"one bit flipped further down, the same edge read as an offset", made + "graphic-2x1.jpg",
+             Patch(12282, "ab"), true},
+            {"one bit flipped, the same edge above, the rows from the span's row off", made + "graphic-2x1.jpg",
+             Patch(12303, "64"), true},
             {"a byte changed, seven blocks wide, the places above a few levels off", jpeg + "invalid-image01713.jpg",
              Patch(16495, "42"), true},
             // (But colours offset by more than shows, measured low across
