@@ -1569,6 +1569,19 @@ private slots:
             // seen.)
             {"one bit flipped rows above a DC value out of range, the DC values' seam there offset",
              made + "dx10-1x2.jpg", Patch(57121, "53")},
+            // (Nor where the codes fell back into step rows of MCUs above a
+            // DC value out of range, the one sign, the DC values offset from
+            // there on: the seams near the value set offset values against
+            // offset ones and read nothing, the picture's measures there
+            // little, and the band the codes showed was named. The DC
+            // values' seam sought over the whole scan above steps where the
+            // damage lies; every row from there is off.)
+            {"random bytes, codes back in step rows of MCUs above a DC value out of range",
+             jpeg + "orientation-landscape_6.jpg",
+             Patch(46411, "1162d853c2784e3750dc61c20fc8362caf1b272b913122c59950fd3ef4028ec39a0e598aa09a8ba9e8c0fe60f6cd"
+                          "a1fe41cf151225aa389db07cf11fb9722803")},
+            {"one bit flipped, codes back in step a row of MCUs above a DC value out of range",
+             jpeg + "exiforg-fujifilm-finepix40i.jpg", Patch(26880, "a2")},
             {"random bytes, optimized, out of step for rows", made + "cjpeg-2x2-opt.jpg",
              Patch(42883, "d3eade71e929cac26066441349e9b3b430817ba39e0982dee887ae2a0689d94f76bec5027859713d6230627615d3"
                           "af4906ee6e1f11331260b420c06fa3c89557")},
