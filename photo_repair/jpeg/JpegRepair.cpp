@@ -4172,6 +4172,39 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             }
         }
     }
+    // So too where those measures left only the band the codes showed: the
+    // codes can fall back into step rows of MCUs above the value out of
+    // range, a few units behind the damage, with the DC values from there
+    // on offset, so that the seams near the value set offset values against
+    // offset ones and read nothing, and the picture's measures there read
+    // little. Where the seam sought over the whole scan above reads
+    // kFarDcOffset or more, every row from its row on is off, not the band
+    // alone. (Only behind such a value: a photo's own edge reads as a step
+    // of 13 levels too, where a flipped bit left a band and no row below
+    // off; and not from less: 8.9 was read where the rows from there were
+    // 7.8 off.) So too behind a run of zeros, where the damage is known to
+    // lie, whose units before it in its row showed no offset across the
+    // boundary below them: where the seam steps so at the zeros' own row or
+    // the next, not elsewhere (a photo's own edge rows away).
+    if (!survey.bProgressive && survey.scans.size() == 1 && loss.nRows == survey.nHeight) {
+        JpegScanSurvey::Scan& s = survey.scans.front();
+        int64_t at = -1;
+        const bool zeros = s.bInStepStartKnown && s.llZerosAt >= 0;
+        const double levels =
+            (s.dOnlyWrongDcLevels > 0 || zeros) && s.llInStepFirst >= 0 && s.llUnitsWide > 0 && s.nUnitHeight > 0
+                    && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight > kFewUnitRows && s.nBadFromRow >= 0
+                    && s.nBadToRow < survey.nHeight
+                ? JpegDcOffsetStartAboveLevels(strPath, s.llInStepLast, &at)
+                : -1;
+        const bool atZeros = zeros && at >= 0 && at / s.llUnitsWide >= s.llInStepFirst / s.llUnitsWide
+                             && at / s.llUnitsWide <= s.llInStepLast / s.llUnitsWide + 1;
+        if (levels >= kFarDcOffset && at >= 0 && (s.dOnlyWrongDcLevels > 0 || atZeros)) {
+            const int row = int(std::min<int64_t>(survey.nHeight, RowLostFrom(at, s.llUnitsWide) * s.nUnitHeight));
+            s.nBadFromRow = std::min(s.nBadFromRow, row);
+            s.nBadToRow = survey.nHeight;
+            s.bBadFromNoise = false;
+        }
+    }
     // A sequential scan whose data runs out before its last unit where no
     // grey shows below (the codes having coded more than the units they
     // stood for behind damage, or a cut in the last row of units): the

@@ -1081,7 +1081,8 @@ private slots:
         }
         // A photo four rows of MCUs high (100x68) made again with MCUs 16
         // rows high: 4:2:0 optimized and 4:4:0; and one fifteen rows high
-        // (425x120) in 4:2:2 and in 4:1:1 optimized.
+        // (425x120) in 4:2:2 and in 4:1:1 optimized; and a grey one of a
+        // larger photo (896x600).
         const struct {
             const char* photo;
             const char* name;
@@ -1093,6 +1094,7 @@ private slots:
             {"invalid-image01088.jpg", "01088-2x1.jpg", {"-quality", "85", "-sample", "2x1"}},
             {"invalid-image01088.jpg", "01088-4x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "4x1"}},
             {"exiforg-sanyo-vpcg250.jpg", "sanyo-1x2.jpg", {"-quality", "90", "-sample", "1x2"}},
+            {"exiforg-ricoh-rdc5300.jpg", "ricoh-grey.jpg", {"-quality", "85", "-grayscale"}},
         };
         for (const auto& [photo, name, args] : smallEncodes) {
             const AgTest::ProcessResult small =
@@ -1597,6 +1599,24 @@ private slots:
             // seen.)
             {"one bit flipped rows above a DC value out of range, the DC values' seam there offset",
              made + "dx10-1x2.jpg", Patch(57121, "53")},
+            // (Nor where the codes fell back into step rows of MCUs above a
+            // DC value out of range, the one sign, the DC values offset from
+            // there on: the seams near the value set offset values against
+            // offset ones and read nothing, the picture's measures there
+            // little, and the band the codes showed was named. The DC
+            // values' seam sought over the whole scan above steps where the
+            // damage lies; every row from there is off.)
+            {"random bytes, codes back in step rows of MCUs above a DC value out of range",
+             jpeg + "orientation-landscape_6.jpg",
+             Patch(46411, "1162d853c2784e3750dc61c20fc8362caf1b272b913122c59950fd3ef4028ec39a0e598aa09a8ba9e8c0fe60f6cd"
+                          "a1fe41cf151225aa389db07cf11fb9722803")},
+            {"one bit flipped, codes back in step a row of MCUs above a DC value out of range",
+             jpeg + "exiforg-fujifilm-finepix40i.jpg", Patch(26880, "a2")},
+            // (So too behind a run of zeros whose units before them in their
+            // row showed no offset across the boundary below, where that
+            // seam steps at the zeros' own row.)
+            {"16 zero bytes, codes back in step, the DC values' seam stepping at their row", made + "ricoh-grey.jpg",
+             Zeros(50444, 16)},
             {"random bytes, optimized, out of step for rows", made + "cjpeg-2x2-opt.jpg",
              Patch(42883, "d3eade71e929cac26066441349e9b3b430817ba39e0982dee887ae2a0689d94f76bec5027859713d6230627615d3"
                           "af4906ee6e1f11331260b420c06fa3c89557")},
