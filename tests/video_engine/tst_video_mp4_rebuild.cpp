@@ -4446,6 +4446,11 @@ void TestVideoMp4Rebuild::cutThroughALaterSoundFrame_data()
         << "hevc-mono10firstb22kown.mp4" << "picture" << 3 << true;
     QTest::newRow("HEVC, 16 kHz as ffmpeg interleaves it, a frame after a picture")
         << "hevc-noise16kfast.mp4" << "picture" << 100 << true;
+    // (Among the first frames, too few pictures before it tell whether
+    // the sound or the next picture was due: the byte opens either, and
+    // the row says so rather than that nothing was lost.)
+    QTest::newRow("HEVC, 16 kHz as ffmpeg interleaves it, a frame after one of the first pictures")
+        << "hevc-noise16kfast.mp4" << "picture" << 1 << false;
     // A byte into the length field of the picture after a camera's chunk
     // stored before its run ("length"): the frames of the chunks before do
     // not tell whether the chunk held one frame more, so the byte may open
