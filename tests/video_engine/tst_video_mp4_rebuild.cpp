@@ -5052,6 +5052,12 @@ void TestVideoMp4Rebuild::zerosInsideTheFirstChunkOfSound_data()
         << "hevc-cam15.mp4" << "Repaired, but 13 of its 283 sound frames are lost, from 0.47 s to 0.75 s";
     QTest::newRow("H.264 with B pictures, 10 a chunk at 30 a second, 48 kHz")
         << "avc-cam10first.mp4" << "Repaired, but 13 of its 283 sound frames are lost, from 0.02 s to 0.30 s";
+    // (The chunk's last frame before the first picture of a gain the
+    // sample's frames never have: the frames after the zeros are still
+    // taken back from that picture, not left unread, where their bytes
+    // pass for chains of picture units that would refuse the recording.)
+    QTest::newRow("H.264, 30 a chunk, 48 kHz")
+        << "avc-cam30first.mp4" << "Repaired, but 7 of its 283 sound frames are lost, from 1.13 s to 1.28 s";
 }
 
 void TestVideoMp4Rebuild::zerosInsideTheFirstChunkOfSound()

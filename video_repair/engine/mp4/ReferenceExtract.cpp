@@ -2938,6 +2938,16 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
                 found = c.at;
                 ++candidates;
             }
+        // (Where none fits so, a single start of the sample's shape will do,
+        // its gains outside those of the sample's frames: a frame of louder
+        // or quieter sound than the sample's, which would else end the
+        // frames taken back there, and leave those before it unread.)
+        if (candidates == 0 && least > 2)
+            for (const AacStart& c : starts.at)
+                if (c.score == 2 && c.at < end && end - c.at >= low && end - c.at <= high) {
+                    found = c.at;
+                    ++candidates;
+                }
         if (candidates != 1)
             break;
         bool another = false;
