@@ -4448,6 +4448,11 @@ void TestVideoMp4Rebuild::cutThroughALaterSoundFrame_data()
         << "hevc-mono10firstb22kown.mp4" << "picture" << 3 << true;
     QTest::newRow("HEVC, 16 kHz as ffmpeg interleaves it, a frame after a picture")
         << "hevc-noise16kfast.mp4" << "picture" << 100 << true;
+    // (Among the first frames, too few pictures before it tell whether
+    // the sound or the next picture was due: the byte opens either, and
+    // the row says so rather than that nothing was lost.)
+    QTest::newRow("HEVC, 16 kHz as ffmpeg interleaves it, a frame after one of the first pictures")
+        << "hevc-noise16kfast.mp4" << "picture" << 1 << false;
     // A byte into the length field of the picture after a camera's chunk
     // stored before its run ("length"): the frames of the chunks before do
     // not tell whether the chunk held one frame more, so the byte may open
@@ -5049,6 +5054,12 @@ void TestVideoMp4Rebuild::zerosInsideTheFirstChunkOfSound_data()
         << "hevc-cam15.mp4" << "Repaired, but 13 of its 283 sound frames are lost, from 0.47 s to 0.75 s";
     QTest::newRow("H.264 with B pictures, 10 a chunk at 30 a second, 48 kHz")
         << "avc-cam10first.mp4" << "Repaired, but 13 of its 283 sound frames are lost, from 0.02 s to 0.30 s";
+    // (The chunk's last frame before the first picture of a gain the
+    // sample's frames never have: the frames after the zeros are still
+    // taken back from that picture, not left unread, where their bytes
+    // pass for chains of picture units that would refuse the recording.)
+    QTest::newRow("H.264, 30 a chunk, 48 kHz")
+        << "avc-cam30first.mp4" << "Repaired, but 7 of its 283 sound frames are lost, from 1.13 s to 1.28 s";
 }
 
 void TestVideoMp4Rebuild::zerosInsideTheFirstChunkOfSound()

@@ -1826,6 +1826,9 @@ NextAfterGap NextAfterLastGap(const std::vector<SoundGap>& gaps, const std::vect
         return NextAfterGap::Untold;
     const size_t last = gaps.size() - 1;
     const size_t from = last > kShiftLeadGaps ? last - kShiftLeadGaps : 0;
+    // (A muxer that stores the sound as it falls due, not a camera's
+    // chunks: the pictures after which no sound came tell the start too.)
+    bool asDue = false;
     if (afterRun) {
         int64_t apart = -1;
         bool even = true;
@@ -1837,6 +1840,7 @@ NextAfterGap NextAfterLastGap(const std::vector<SoundGap>& gaps, const std::vect
         const int64_t run = gaps[last].pictures - gaps[last - 1].pictures;
         if (even && apart > 1 && run != apart)
             return run < apart ? NextAfterGap::Picture : NextAfterGap::Untold;
+        asDue = !(even && apart > 1);
     }
     // The frames of a picture's time.
     const double perPicture = double(r.videoSampleDelta) / r.videoTimeScale * r.sampleRate / 1024.0;
@@ -1857,6 +1861,19 @@ NextAfterGap NextAfterLastGap(const std::vector<SoundGap>& gaps, const std::vect
     }
     if (!(low + 1e-6 < high))
         return NextAfterGap::Untold;
+    // Stored as it falls due, no frame is due between a gap and the next
+    // picture before the next gap: the frames due by the picture before
+    // that gap are those kept by this one, so x_q - total_i <= u for it
+    // (q its pictures' time in frames). Where these bounds part from the
+    // gaps' (a recording not so stored), the gaps' alone are kept.
+    if (asDue) {
+        double due = low;
+        for (size_t i = from; i < last; ++i)
+            if (gaps[i + 1].pictures - 1 > gaps[i].pictures)
+                due = std::max(due, double(gaps[i + 1].pictures - 1) * perPicture - double(total[i]));
+        if (due + 1e-6 < high)
+            low = due;
+    }
     // The fewest frames due by the last gap's end (u just under high) and
     // the most (u at low).
     const double x = double(gaps[last].pictures) * perPicture;
@@ -2109,6 +2126,11 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
                 w.data[0] != 0 ? NextAfterGap::Sound : NextAfterLastGap(asked, counts, r, true);
             if (after == NextAfterGap::Sound)
                 out->soundCutTail = shortCut;
+            // Where the pictures before them do not tell which comes next,
+            // what they open is lost either way, and not known to be a
+            // picture: named as such.
+            else if (after == NextAfterGap::Untold)
+                out->cutTailUntold = shortCut;
         }
     }
 }
@@ -2916,6 +2938,16 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
                 found = c.at;
                 ++candidates;
             }
+        // (Where none fits so, a single start of the sample's shape will do,
+        // its gains outside those of the sample's frames: a frame of louder
+        // or quieter sound than the sample's, which would else end the
+        // frames taken back there, and leave those before it unread.)
+        if (candidates == 0 && least > 2)
+            for (const AacStart& c : starts.at)
+                if (c.score == 2 && c.at < end && end - c.at >= low && end - c.at <= high) {
+                    found = c.at;
+                    ++candidates;
+                }
         if (candidates != 1)
             break;
         bool another = false;
