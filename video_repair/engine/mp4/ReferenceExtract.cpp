@@ -1454,6 +1454,24 @@ bool CutTailRunsPastEnd(WindowedSource& f, const FoundPiece& tail)
     return Be32At(w.data) > tail.length - 4;
 }
 
+// The end of the AAC frame at s whose every element's length its syntax
+// tells (see AacFrameSyntaxLength: silence), where it ends at or before
+// limit; 0 when its syntax does not tell it.
+uint64_t ToldFrameEnd(WindowedSource& f, uint64_t s, uint64_t limit, const ReferenceProfile& r)
+{
+    if (s >= limit || r.aacSamplingIndex < 0)
+        return 0;
+    const ByteView w = f.window(s, std::min<uint64_t>(limit - s, MaxAacFrame(r)));
+    if (w.size == 0)
+        return 0;
+    const uint64_t n = AacFrameSyntaxLength(r, w.data, w.size);
+    return n > 0 && n <= w.size ? s + n : 0;
+}
+
+// The score a piece's start is given when the frame before it ended there by
+// its syntax: above any start's, so that no start close after it moves it.
+const int kToldFrame = 4;
+
 // starts: AacStartsIn(f, begin, end, r) when known (end within the file).
 void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
                         bool shortTail, ExtractedStreams* out, uint32_t frames, const AacStarts* known)
@@ -1475,6 +1493,25 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
         const uint64_t from = std::max<uint64_t>(begin + gap, 2);
         for (const AacStart& st : known->at) {
             const uint64_t c = st.at;
+            // Frames whose syntax tells their length (silence: channels
+            // that code no band) are frames of their own however short: an
+            // encoder codes digital silence in a few bytes a frame, and a
+            // run of them is no frame of the sample's sizes. They are taken
+            // one after another up to this start, and the start is taken
+            // where the last of them ends at it.
+            if (c > s && c - s < gap) {
+                bool reached = false;
+                for (uint64_t e = ToldFrameEnd(f, s, c, r); e > s; e = ToldFrameEnd(f, s, c, r)) {
+                    pieces->push_back({s, e - s});
+                    s = e, taken = kToldFrame;
+                    if (e == c) {
+                        reached = true;
+                        break;
+                    }
+                }
+                if (reached || c <= s)
+                    continue;
+            }
             // A short frame is kept only at the very end (the encoder's last,
             // at the end of the recording or of the stretch's sound when its
             // syntax ends there: a chunk of sound before the last pictures);
@@ -1499,6 +1536,11 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
             }
             pieces->push_back({s, c - s});
             s = c, taken = st.score;
+        }
+        // (Up to the end too: the frames of silence before the last piece.)
+        for (uint64_t e = ToldFrameEnd(f, s, end, r); e > s && e < end; e = ToldFrameEnd(f, s, end, r)) {
+            pieces->push_back({s, e - s});
+            s = e;
         }
         pieces->push_back({s, end - s});
         if (r.aacSamplingIndex >= 0)
