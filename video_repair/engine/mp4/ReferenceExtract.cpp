@@ -1468,6 +1468,62 @@ uint64_t ToldFrameEnd(WindowedSource& f, uint64_t s, uint64_t limit, const Refer
     return n > 0 && n <= w.size ? s + n : 0;
 }
 
+// The frames of [begin, end) where they are all such frames one after
+// another, each ending where the next begins and the last at end (a
+// stretch of silence); -1 where they are not.
+int64_t ToldFramesIn(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r)
+{
+    int64_t frames = 0;
+    uint64_t s = begin;
+    for (uint64_t e = ToldFrameEnd(f, s, end, r); e > s; e = ToldFrameEnd(f, s, end, r))
+        s = e, ++frames;
+    return s == end && frames > 0 ? frames : -1;
+}
+
+// Frames of silence inside a piece of a split, which a count of frames too
+// small (or a start passed over) took into one piece with the frames
+// before or after them: those at its start, each ending by its syntax, are
+// parted from it, and so are those from a start inside it to its end, one
+// after another. What is left between is one piece. keepLast: the last
+// piece is left as it is (a cut's, left out).
+void PartToldFrames(WindowedSource& f, const ReferenceProfile& r, const AacStarts& starts, bool keepLast,
+                    std::vector<FoundPiece>* pieces)
+{
+    if (r.aacSamplingIndex < 0)
+        return;
+    std::vector<FoundPiece> parted;
+    parted.reserve(pieces->size());
+    for (size_t i = 0; i < pieces->size(); ++i) {
+        const FoundPiece p = (*pieces)[i];
+        const uint64_t end = p.offset + p.length;
+        if (keepLast && i + 1 == pieces->size()) {
+            parted.push_back(p);
+            continue;
+        }
+        uint64_t s = p.offset;
+        for (uint64_t e = ToldFrameEnd(f, s, end, r); e > s && e < end; e = ToldFrameEnd(f, s, end, r)) {
+            parted.push_back({s, e - s});
+            s = e;
+        }
+        uint64_t tail = end;
+        if (ToldFrameEnd(f, s, end, r) != end) {
+            auto it = std::upper_bound(starts.at.begin(), starts.at.end(), s,
+                                       [](uint64_t at, const AacStart& a) { return at < a.at; });
+            for (; it != starts.at.end() && it->at < end; ++it)
+                if (ToldFramesIn(f, it->at, end, r) > 0) {
+                    tail = it->at;
+                    break;
+                }
+        }
+        parted.push_back({s, tail - s});
+        for (uint64_t e = tail < end ? ToldFrameEnd(f, tail, end, r) : 0; e > tail; e = ToldFrameEnd(f, tail, end, r)) {
+            parted.push_back({tail, e - tail});
+            tail = e;
+        }
+    }
+    *pieces = std::move(parted);
+}
+
 // The score a piece's start is given when the frame before it ended there by
 // its syntax: above any start's, so that no start close after it moves it.
 const int kToldFrame = 4;
@@ -1479,6 +1535,14 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
     end = std::min(end, f.size());
     if (begin >= end)
         return;
+    // A stretch of silence whose frames' syntax tells each one's end, up to
+    // its own: those are its frames, whatever their count and sizes. (Not
+    // where a cut ends it: its last bytes need not be a frame's.)
+    if (!dropLast && ToldFramesIn(f, begin, end, r) > 0) {
+        for (uint64_t s = begin, e = ToldFrameEnd(f, s, end, r); e > s; s = e, e = ToldFrameEnd(f, s, end, r))
+            out->sound.push_back({s, e - s});
+        return;
+    }
     AacStarts own;
     if (!known) {
         own = AacStartsIn(f, begin, end, r, false);
@@ -1516,7 +1580,11 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
             // at the end of the recording or of the stretch's sound when its
             // syntax ends there: a chunk of sound before the last pictures);
             // the piece a cut leaves after the last start is left out, however short.
-            if (c < from || (end - c < gap && !shortTail && !dropLast && !AacFrameEndsAtEnd(f, c, end, r)))
+            // (So are frames of silence up to the end, each ending by its
+            // syntax where the next begins.)
+            if (c < from
+                || (end - c < gap && !shortTail && !dropLast && !AacFrameEndsAtEnd(f, c, end, r)
+                    && ToldFramesIn(f, c, end, r) < 0))
                 continue;
             // With the syntax checked, a start whose shape or gain the
             // sample did not show is believed too.
@@ -1574,6 +1642,7 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
     }
     if (pieces.empty())
         byStarts(&pieces);
+    PartToldFrames(f, r, *known, dropLast, &pieces);
     if (dropLast) {
         SplitCutFrame(f, r, &pieces);
         // (A piece shorter than any frame of the sample's is no whole frame:
@@ -1950,10 +2019,23 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
             splitRows[i] = std::make_unique<AacSplitRows>(g.begin, g.end, startsOf(i), frameCost, false);
         return SplitCostFromRows(f, g.begin, g.end, uint32_t(k), startsOf(i), frameCost, *splitRows[i]);
     };
+    std::vector<int64_t> toldFrames(gaps.size(), 0); // 0: not looked at
+    const auto toldOf = [&](size_t i) {
+        if (toldFrames[i] == 0) {
+            const SoundGap& g = gaps[i];
+            toldFrames[i] = g.end <= f.size() && g.begin < g.end ? ToldFramesIn(f, g.begin, g.end, r) : -1;
+        }
+        return toldFrames[i];
+    };
     const auto gapCost = [&](size_t i, int64_t k) {
         const SoundGap& g = gaps[i];
         if (g.last && cut)
             return 0.0;
+        // A gap of silence whose frames' syntax tells their ends holds as
+        // many frames as that tells, however few its bytes.
+        const int64_t told = toldOf(i);
+        if (told > 0)
+            return k == told ? 0.0 : misfit;
         const double bytes = double(g.end - g.begin);
         if (k < 1 || bytes < k * low || bytes > k * high)
             return misfit;
