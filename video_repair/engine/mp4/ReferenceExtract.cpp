@@ -1482,15 +1482,31 @@ int64_t ToldFramesIn(WindowedSource& f, uint64_t begin, uint64_t end, const Refe
 
 // Frames of silence inside a piece of a split, which a count of frames too
 // small (or a start passed over) took into one piece with the frames
-// before or after them: those at its start, each ending by its syntax, are
-// parted from it, and so are those from a start inside it to its end, one
-// after another. What is left between is one piece. keepLast: the last
-// piece is left as it is (a cut's, left out).
+// before or after them: those at its start, each ending by its syntax and
+// shorter than half the sample's shortest frame, are
+// parted from it, and so are those from a start inside it to its end, two
+// or more one after another. (The last bytes of a frame that codes sound
+// now and then read as one such frame by chance, never as two.) What is
+// left between is one piece. keepLast: the last piece is left as it is (a
+// cut's, left out).
 void PartToldFrames(WindowedSource& f, const ReferenceProfile& r, const AacStarts& starts, bool keepLast,
                     std::vector<FoundPiece>* pieces)
 {
-    if (r.aacSamplingIndex < 0)
+    if (r.aacSamplingIndex < 0 || r.minSoundFrame == 0)
         return;
+    // (Only frames shorter than half the sample's shortest: what an encoder
+    // codes silence in. A frame padded to the sample's sizes is split as
+    // the rest are.)
+    const auto small = [&](uint64_t s, uint64_t limit) {
+        const uint64_t e = ToldFrameEnd(f, s, limit, r);
+        return e > s && 2 * (e - s) < r.minSoundFrame ? e : 0;
+    };
+    const auto smallChain = [&](uint64_t s, uint64_t end) {
+        int frames = 0;
+        for (uint64_t e = small(s, end); e > s; e = small(s, end))
+            s = e, ++frames;
+        return s == end ? frames : 0;
+    };
     std::vector<FoundPiece> parted;
     parted.reserve(pieces->size());
     for (size_t i = 0; i < pieces->size(); ++i) {
@@ -1501,27 +1517,34 @@ void PartToldFrames(WindowedSource& f, const ReferenceProfile& r, const AacStart
             continue;
         }
         uint64_t s = p.offset;
-        for (uint64_t e = ToldFrameEnd(f, s, end, r); e > s && e < end; e = ToldFrameEnd(f, s, end, r)) {
+        for (uint64_t e = small(s, end); e > s && e < end; e = small(s, end)) {
             parted.push_back({s, e - s});
             s = e;
         }
         uint64_t tail = end;
-        if (ToldFrameEnd(f, s, end, r) != end) {
+        if (small(s, end) != end) {
             auto it = std::upper_bound(starts.at.begin(), starts.at.end(), s,
                                        [](uint64_t at, const AacStart& a) { return at < a.at; });
             for (; it != starts.at.end() && it->at < end; ++it)
-                if (ToldFramesIn(f, it->at, end, r) > 0) {
+                if (smallChain(it->at, end) >= 2) {
                     tail = it->at;
                     break;
                 }
         }
         parted.push_back({s, tail - s});
-        for (uint64_t e = tail < end ? ToldFrameEnd(f, tail, end, r) : 0; e > tail; e = ToldFrameEnd(f, tail, end, r)) {
+        for (uint64_t e = tail < end ? small(tail, end) : 0; e > tail; e = small(tail, end)) {
             parted.push_back({tail, e - tail});
             tail = e;
         }
     }
     *pieces = std::move(parted);
+}
+
+// Whether two such frames follow each other from s, up to end.
+bool TwoToldFramesAt(WindowedSource& f, uint64_t s, uint64_t end, const ReferenceProfile& r)
+{
+    const uint64_t e = ToldFrameEnd(f, s, end, r);
+    return e > s && ToldFrameEnd(f, e, end, r) > e;
 }
 
 // The score a piece's start is given when the frame before it ended there by
@@ -1562,8 +1585,11 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
             // encoder codes digital silence in a few bytes a frame, and a
             // run of them is no frame of the sample's sizes. They are taken
             // one after another up to this start, and the start is taken
-            // where the last of them ends at it.
-            if (c > s && c - s < gap) {
+            // where the last of them ends at it. (A run of them: the piece
+            // follows one, or two of them follow each other from it. The
+            // last bytes of a frame that codes sound, read from a place
+            // that passed for a start, may read as one by chance.)
+            if (c > s && c - s < gap && (taken == kToldFrame || TwoToldFramesAt(f, s, end, r))) {
                 bool reached = false;
                 for (uint64_t e = ToldFrameEnd(f, s, c, r); e > s; e = ToldFrameEnd(f, s, c, r)) {
                     pieces->push_back({s, e - s});
