@@ -702,6 +702,8 @@ private slots:
     void silentPcmKeepsItsStep();
     void silentPcmCutInsideAChunk_data();
     void silentPcmCutInsideAChunk();
+    void silentAacKeepsEveryFrame_data();
+    void silentAacKeepsEveryFrame();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -5335,6 +5337,179 @@ void TestVideoMp4Rebuild::silentPcmCutInsideAChunk()
     QVERIFY2(played.size() >= kept - 4 && played.size() <= kept,
              qPrintable(QStringLiteral("%1 bytes of sound played, %2 before the cut").arg(played.size()).arg(kept)));
     QCOMPARE(played, all.left(played.size()));
+}
+
+// The bytes of a frame of digital silence in stereo as ffmpeg's AAC encoder
+// codes it (a channel pair that codes no band, then the end element): every
+// frame but the first of 48 kHz stereo noise it encoded through
+// "-af volume=0" holds these six bytes.
+const QByteArray kSilentStereoAacFrame = QByteArray::fromHex("211004608c1c");
+
+struct BoxAt {
+    int at = 0, size = 0;
+    QByteArray type;
+};
+
+// The boxes directly inside [begin, end) of d, in order.
+QList<BoxAt> BoxesIn(const QByteArray& d, int begin, int end)
+{
+    QList<BoxAt> out;
+    for (int p = begin; p + 8 <= end;) {
+        const qint64 n = videotest::Be32(d, p);
+        if (n < 8 || p + n > end)
+            break;
+        out.append({p, int(n), d.mid(p + 4, 4)});
+        p += int(n);
+    }
+    return out;
+}
+
+// The box of that type among those directly inside `in` (size 0: none).
+BoxAt ChildBox(const QByteArray& d, const BoxAt& in, const char* type, int header = 8)
+{
+    for (const BoxAt& b : BoxesIn(d, in.at + header, in.at + in.size))
+        if (b.type == type)
+            return b;
+    return {};
+}
+
+// The file d with its sound packets from..to-1 (in the sound's order) each
+// replaced by `frame`, shorter: what follows each moves up, and the movie
+// box says so (the sound's sample sizes, every track's chunk offsets, the
+// media data's size). False where d is not laid out as this reads it (one
+// media data box of a 32-bit size, 32-bit chunk offsets, a size for each
+// sound sample).
+bool ShrinkSoundPackets(QByteArray* d, const QList<ProbedPacket>& sound, int from, int to, const QByteArray& frame)
+{
+    QList<ProbedPacket> gone = sound.mid(from, to - from);
+    std::sort(gone.begin(), gone.end(), [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    const auto moved = [&](qint64 at) {
+        qint64 m = 0;
+        for (const ProbedPacket& k : gone)
+            m += k.pos < at ? k.size - frame.size() : 0;
+        return m;
+    };
+    QByteArray out;
+    qint64 last = 0;
+    for (const ProbedPacket& k : gone) {
+        if (k.pos < last || k.size < frame.size())
+            return false;
+        out += d->mid(int(last), int(k.pos - last)) + frame;
+        last = k.pos + k.size;
+    }
+    out += d->mid(int(last));
+    for (const BoxAt& top : BoxesIn(*d, 0, d->size()))
+        if (top.type == "mdat")
+            videotest::PutBe32(out, int(top.at - moved(top.at)),
+                               quint32(top.size - (moved(top.at + top.size) - moved(top.at))));
+    int tracks = 0;
+    for (const BoxAt& top : BoxesIn(out, 0, out.size())) {
+        if (top.type != "moov")
+            continue;
+        for (const BoxAt& trak : BoxesIn(out, top.at + 8, top.at + top.size)) {
+            if (trak.type != "trak")
+                continue;
+            const BoxAt mdia = ChildBox(out, trak, "mdia");
+            const BoxAt hdlr = ChildBox(out, mdia, "hdlr");
+            const BoxAt stbl = ChildBox(out, ChildBox(out, mdia, "minf"), "stbl");
+            if (hdlr.size < 20 || stbl.size == 0 || ChildBox(out, stbl, "co64").size != 0)
+                return false;
+            const BoxAt stco = ChildBox(out, stbl, "stco");
+            if (stco.size < 16)
+                return false;
+            const int chunks = int(videotest::Be32(out, stco.at + 12));
+            for (int i = 0; i < chunks && stco.at + 20 + 4 * i <= stco.at + stco.size; ++i) {
+                const qint64 was = videotest::Be32(out, stco.at + 16 + 4 * i);
+                videotest::PutBe32(out, stco.at + 16 + 4 * i, quint32(was - moved(was)));
+            }
+            ++tracks;
+            if (out.mid(hdlr.at + 16, 4) != "soun")
+                continue;
+            const BoxAt stsz = ChildBox(out, stbl, "stsz");
+            if (stsz.size < 20 || videotest::Be32(out, stsz.at + 12) != 0
+                || int(videotest::Be32(out, stsz.at + 16)) != sound.size() || stsz.size < 20 + 4 * sound.size())
+                return false;
+            for (int i = from; i < to; ++i)
+                videotest::PutBe32(out, stsz.at + 20 + 4 * i, quint32(frame.size()));
+        }
+    }
+    *d = out;
+    return tracks > 0;
+}
+
+void TestVideoMp4Rebuild::silentAacKeepsEveryFrame_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("fromSixth"); // the sound's frames made silent: from this sixth
+    QTest::addColumn<int>("toSixth");   // up to this one
+    // An undamaged recording of AAC whose sound goes digitally silent for a
+    // stretch, each frame there a few bytes (as an encoder codes silence),
+    // its movie box removed, beside its sample of other seconds and sound.
+    // The frames of silence are no frames of the sample's sizes, but their
+    // syntax tells where each one ends: every frame is kept, in step with
+    // the pictures, under "Completed". As ffmpeg interleaves them (a frame
+    // or two between pictures), silent from the middle to the end and from
+    // the first sixth on, the movie box before the media data or after it.
+    QTest::newRow("ffmpeg's interleaving, silent from the middle on") << "avc-faststart.mp4" << 3 << 6;
+    QTest::newRow("ffmpeg's interleaving, HEVC, silent from the first sixth on") << "hevc10-aac.mp4" << 1 << 6;
+    // A camera's chunks of a second of pictures, each chunk of sound after
+    // its run: silent from inside one chunk to inside the next.
+    QTest::newRow("camera, chunk after its run, silent from inside a chunk") << "avc-cam30.mp4" << 2 << 3;
+    // Each chunk before its run, chunks of 10 and 15 pictures.
+    QTest::newRow("camera, chunk before its run, silent from the middle on") << "avc-cam10first.mp4" << 3 << 6;
+    QTest::newRow("camera, chunk before its run, silent from the first sixth on") << "avc-first15hd.mov" << 1 << 6;
+}
+
+void TestVideoMp4Rebuild::silentAacKeepsEveryFrame()
+{
+    QFETCH(QString, original);
+    QFETCH(int, fromSixth);
+    QFETCH(int, toSixth);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
+    QTemporaryDir dir;
+    QByteArray d = ReadAll(info.filePath());
+    QList<ProbedPacket> sound = ProbedPackets(info.filePath());
+    sound.erase(std::remove_if(sound.begin(), sound.end(), [](const ProbedPacket& k) { return k.type != "audio"; }),
+                sound.end());
+    QVERIFY(sound.size() >= 6);
+    QVERIFY(ShrinkSoundPackets(&d, sound, sound.size() * fromSixth / 6, sound.size() * toSixth / 6,
+                               kSilentStereoAacFrame));
+    // The silent recording with its movie box, to compare with (it decodes
+    // clean); then without.
+    const QString silent = dir.filePath(QStringLiteral("silent.") + info.suffix());
+    QVERIFY(WriteAll(silent, d));
+    const Decoded want = DecodeOnce(silent, Complaints | PlayedSound);
+    QVERIFY2(want.run.err.trimmed().isEmpty() && !want.played.isEmpty(), want.run.err.constData());
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    d.remove(int(moovAt), int(moovSize));
+    const QString damaged = dir.filePath(QStringLiteral("moovless.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
+
+    // Every picture and every sound frame, each at its time; the sound
+    // decodes clean and plays as the silent recording's does.
+    for (const char* kind : {"v", "a"}) {
+        const QList<StreamFrames> w = FramesOf(silent, kind), g = FramesOf(r.output, kind);
+        QVERIFY(!w.isEmpty() && !g.isEmpty());
+        QCOMPARE(g[0].hashes, w[0].hashes);
+        QCOMPARE(g[0].times.size(), w[0].times.size());
+        for (int i = 0; i < w[0].times.size(); ++i)
+            QVERIFY2(std::abs(g[0].times[i] - w[0].times[i]) < 0.001,
+                     qPrintable(QStringLiteral("%1 %2: %3 s, not %4 s")
+                                    .arg(QLatin1String(kind))
+                                    .arg(i)
+                                    .arg(g[0].times[i])
+                                    .arg(w[0].times[i])));
+    }
+    const Decoded got = DecodeOnce(r.output, Complaints | PlayedSound);
+    QVERIFY2(got.run.err.trimmed().isEmpty(), got.run.err.constData());
+    QCOMPARE(got.played, want.played);
 }
 
 } // namespace tst_video_mp4_rebuild

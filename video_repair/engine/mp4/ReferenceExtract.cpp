@@ -1454,6 +1454,103 @@ bool CutTailRunsPastEnd(WindowedSource& f, const FoundPiece& tail)
     return Be32At(w.data) > tail.length - 4;
 }
 
+// The end of the AAC frame at s whose every element's length its syntax
+// tells (see AacFrameSyntaxLength: silence), where it ends at or before
+// limit; 0 when its syntax does not tell it.
+uint64_t ToldFrameEnd(WindowedSource& f, uint64_t s, uint64_t limit, const ReferenceProfile& r)
+{
+    if (s >= limit || r.aacSamplingIndex < 0)
+        return 0;
+    const ByteView w = f.window(s, std::min<uint64_t>(limit - s, MaxAacFrame(r)));
+    if (w.size == 0)
+        return 0;
+    const uint64_t n = AacFrameSyntaxLength(r, w.data, w.size);
+    return n > 0 && n <= w.size ? s + n : 0;
+}
+
+// The frames of [begin, end) where they are all such frames one after
+// another, each ending where the next begins and the last at end (a
+// stretch of silence); -1 where they are not.
+int64_t ToldFramesIn(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r)
+{
+    int64_t frames = 0;
+    uint64_t s = begin;
+    for (uint64_t e = ToldFrameEnd(f, s, end, r); e > s; e = ToldFrameEnd(f, s, end, r))
+        s = e, ++frames;
+    return s == end && frames > 0 ? frames : -1;
+}
+
+// Frames of silence inside a piece of a split, which a count of frames too
+// small (or a start passed over) took into one piece with the frames
+// before or after them: those at its start, each ending by its syntax and
+// shorter than half the sample's shortest frame, are
+// parted from it, and so are those from a start inside it to its end, two
+// or more one after another. (The last bytes of a frame that codes sound
+// now and then read as one such frame by chance, never as two.) What is
+// left between is one piece. keepLast: the last piece is left as it is (a
+// cut's, left out).
+void PartToldFrames(WindowedSource& f, const ReferenceProfile& r, const AacStarts& starts, bool keepLast,
+                    std::vector<FoundPiece>* pieces)
+{
+    if (r.aacSamplingIndex < 0 || r.minSoundFrame == 0)
+        return;
+    // (Only frames shorter than half the sample's shortest: what an encoder
+    // codes silence in. A frame padded to the sample's sizes is split as
+    // the rest are.)
+    const auto small = [&](uint64_t s, uint64_t limit) {
+        const uint64_t e = ToldFrameEnd(f, s, limit, r);
+        return e > s && 2 * (e - s) < r.minSoundFrame ? e : 0;
+    };
+    const auto smallChain = [&](uint64_t s, uint64_t end) {
+        int frames = 0;
+        for (uint64_t e = small(s, end); e > s; e = small(s, end))
+            s = e, ++frames;
+        return s == end ? frames : 0;
+    };
+    std::vector<FoundPiece> parted;
+    parted.reserve(pieces->size());
+    for (size_t i = 0; i < pieces->size(); ++i) {
+        const FoundPiece p = (*pieces)[i];
+        const uint64_t end = p.offset + p.length;
+        if (keepLast && i + 1 == pieces->size()) {
+            parted.push_back(p);
+            continue;
+        }
+        uint64_t s = p.offset;
+        for (uint64_t e = small(s, end); e > s && e < end; e = small(s, end)) {
+            parted.push_back({s, e - s});
+            s = e;
+        }
+        uint64_t tail = end;
+        if (small(s, end) != end) {
+            auto it = std::upper_bound(starts.at.begin(), starts.at.end(), s,
+                                       [](uint64_t at, const AacStart& a) { return at < a.at; });
+            for (; it != starts.at.end() && it->at < end; ++it)
+                if (smallChain(it->at, end) >= 2) {
+                    tail = it->at;
+                    break;
+                }
+        }
+        parted.push_back({s, tail - s});
+        for (uint64_t e = tail < end ? small(tail, end) : 0; e > tail; e = small(tail, end)) {
+            parted.push_back({tail, e - tail});
+            tail = e;
+        }
+    }
+    *pieces = std::move(parted);
+}
+
+// Whether two such frames follow each other from s, up to end.
+bool TwoToldFramesAt(WindowedSource& f, uint64_t s, uint64_t end, const ReferenceProfile& r)
+{
+    const uint64_t e = ToldFrameEnd(f, s, end, r);
+    return e > s && ToldFrameEnd(f, e, end, r) > e;
+}
+
+// The score a piece's start is given when the frame before it ended there by
+// its syntax: above any start's, so that no start close after it moves it.
+const int kToldFrame = 4;
+
 // starts: AacStartsIn(f, begin, end, r) when known (end within the file).
 void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, bool dropLast,
                         bool shortTail, ExtractedStreams* out, uint32_t frames, const AacStarts* known)
@@ -1461,6 +1558,14 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
     end = std::min(end, f.size());
     if (begin >= end)
         return;
+    // A stretch of silence whose frames' syntax tells each one's end, up to
+    // its own: those are its frames, whatever their count and sizes. (Not
+    // where a cut ends it: its last bytes need not be a frame's.)
+    if (!dropLast && ToldFramesIn(f, begin, end, r) > 0) {
+        for (uint64_t s = begin, e = ToldFrameEnd(f, s, end, r); e > s; s = e, e = ToldFrameEnd(f, s, end, r))
+            out->sound.push_back({s, e - s});
+        return;
+    }
     AacStarts own;
     if (!known) {
         own = AacStartsIn(f, begin, end, r, false);
@@ -1475,11 +1580,37 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
         const uint64_t from = std::max<uint64_t>(begin + gap, 2);
         for (const AacStart& st : known->at) {
             const uint64_t c = st.at;
+            // Frames whose syntax tells their length (silence: channels
+            // that code no band) are frames of their own however short: an
+            // encoder codes digital silence in a few bytes a frame, and a
+            // run of them is no frame of the sample's sizes. They are taken
+            // one after another up to this start, and the start is taken
+            // where the last of them ends at it. (A run of them: the piece
+            // follows one, or two of them follow each other from it. The
+            // last bytes of a frame that codes sound, read from a place
+            // that passed for a start, may read as one by chance.)
+            if (c > s && c - s < gap && (taken == kToldFrame || TwoToldFramesAt(f, s, end, r))) {
+                bool reached = false;
+                for (uint64_t e = ToldFrameEnd(f, s, c, r); e > s; e = ToldFrameEnd(f, s, c, r)) {
+                    pieces->push_back({s, e - s});
+                    s = e, taken = kToldFrame;
+                    if (e == c) {
+                        reached = true;
+                        break;
+                    }
+                }
+                if (reached || c <= s)
+                    continue;
+            }
             // A short frame is kept only at the very end (the encoder's last,
             // at the end of the recording or of the stretch's sound when its
             // syntax ends there: a chunk of sound before the last pictures);
             // the piece a cut leaves after the last start is left out, however short.
-            if (c < from || (end - c < gap && !shortTail && !dropLast && !AacFrameEndsAtEnd(f, c, end, r)))
+            // (So are frames of silence up to the end, each ending by its
+            // syntax where the next begins.)
+            if (c < from
+                || (end - c < gap && !shortTail && !dropLast && !AacFrameEndsAtEnd(f, c, end, r)
+                    && ToldFramesIn(f, c, end, r) < 0))
                 continue;
             // With the syntax checked, a start whose shape or gain the
             // sample did not show is believed too.
@@ -1499,6 +1630,11 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
             }
             pieces->push_back({s, c - s});
             s = c, taken = st.score;
+        }
+        // (Up to the end too: the frames of silence before the last piece.)
+        for (uint64_t e = ToldFrameEnd(f, s, end, r); e > s && e < end; e = ToldFrameEnd(f, s, end, r)) {
+            pieces->push_back({s, e - s});
+            s = e;
         }
         pieces->push_back({s, end - s});
         if (r.aacSamplingIndex >= 0)
@@ -1532,6 +1668,7 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
     }
     if (pieces.empty())
         byStarts(&pieces);
+    PartToldFrames(f, r, *known, dropLast, &pieces);
     if (dropLast) {
         SplitCutFrame(f, r, &pieces);
         // (A piece shorter than any frame of the sample's is no whole frame:
@@ -1925,10 +2062,23 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
             splitRows[i] = std::make_unique<AacSplitRows>(g.begin, g.end, startsOf(i), frameCost, false);
         return SplitCostFromRows(f, g.begin, g.end, uint32_t(k), startsOf(i), frameCost, *splitRows[i]);
     };
+    std::vector<int64_t> toldFrames(gaps.size(), 0); // 0: not looked at
+    const auto toldOf = [&](size_t i) {
+        if (toldFrames[i] == 0) {
+            const SoundGap& g = gaps[i];
+            toldFrames[i] = g.end <= f.size() && g.begin < g.end ? ToldFramesIn(f, g.begin, g.end, r) : -1;
+        }
+        return toldFrames[i];
+    };
     const auto gapCost = [&](size_t i, int64_t k) {
         const SoundGap& g = gaps[i];
         if (g.last && cut)
             return 0.0;
+        // A gap of silence whose frames' syntax tells their ends holds as
+        // many frames as that tells, however few its bytes.
+        const int64_t told = toldOf(i);
+        if (told > 0)
+            return k == told ? 0.0 : misfit;
         const double bytes = double(g.end - g.begin);
         if (k < 1 || bytes < k * low || bytes > k * high)
             return misfit;
