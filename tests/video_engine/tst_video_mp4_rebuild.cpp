@@ -696,6 +696,8 @@ private slots:
     void zeroedHeadBesideInterleavedPcm();
     void zerosInsideTheFirstChunkOfSound_data();
     void zerosInsideTheFirstChunkOfSound();
+    void zerosInsideAChunkOfSoundAfterItsRun_data();
+    void zerosInsideAChunkOfSoundAfterItsRun();
     void soundStartBesideALaterSample_data();
     void soundStartBesideALaterSample();
     void silentPcmKeepsItsStep_data();
@@ -5105,6 +5107,81 @@ void TestVideoMp4Rebuild::zerosInsideTheFirstChunkOfSound()
     const QString off = SoundOffItsTime(info.filePath(), r.output, 0.002, &matched);
     QVERIFY2(off.isEmpty(), qPrintable(off));
     QVERIFY2(matched > 200, qPrintable(QStringLiteral("%1 sound frames the original's").arg(matched)));
+}
+
+void TestVideoMp4Rebuild::zerosInsideAChunkOfSoundAfterItsRun_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("chunk"); // which chunk of sound, from the first
+    // A camera that stores each chunk of sound after its run of pictures,
+    // its movie box removed, 4 KiB zeroed in the middle of a chunk of AAC,
+    // no picture touched, beside another recording of the camera: the
+    // frames the zeros took are named, how many and when, and the sound
+    // after them plays at its time (never "Completed").
+    QTest::newRow("H.264, 15 a chunk, 48 kHz, the first chunk") << "avc-cam15.mp4" << 0;
+    QTest::newRow("H.264, 15 a chunk, 48 kHz, the third chunk") << "avc-cam15.mp4" << 2;
+    QTest::newRow("H.264, 30 a chunk, 44.1 kHz, the first chunk") << "avc-cam30.mp4" << 0;
+    QTest::newRow("H.264, 30 a chunk, 44.1 kHz, the second chunk") << "avc-cam30.mp4" << 1;
+}
+
+void TestVideoMp4Rebuild::zerosInsideAChunkOfSoundAfterItsRun()
+{
+    QFETCH(QString, original);
+    QFETCH(int, chunk);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QByteArray d = ReadAll(info.filePath());
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    // The chunks of sound that follow a picture: where each begins and ends.
+    QList<QPair<qint64, qint64>> chunks;
+    for (int i = 1; i < packets.size(); ++i)
+        if (packets[i].type == "audio") {
+            if (packets[i - 1].type == "video")
+                chunks.append({packets[i].pos, packets[i].pos + packets[i].size});
+            else if (!chunks.isEmpty() && chunks.last().second == packets[i].pos)
+                chunks.last().second = packets[i].pos + packets[i].size;
+        }
+    QVERIFY(chunk < chunks.size());
+    const qint64 begin = chunks[chunk].first, end = chunks[chunk].second;
+    QVERIFY2(end - begin > 4096 + 2048, "the chunk of sound is too short for the zeros");
+    const qint64 at = (begin + end) / 2 - 2048;
+    int hit = 0, frames = 0;
+    for (const ProbedPacket& k : packets)
+        if (k.type == "audio") {
+            ++frames;
+            hit += k.pos < at + 4096 && at < k.pos + k.size;
+        }
+    QVERIFY(hit > 0);
+    d.replace(int(at), 4096, QByteArray(4096, '\0'));
+    d.remove(int(moovAt), int(moovSize));
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    const QByteArray said =
+        QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, from ").arg(hit).arg(frames).toUtf8();
+    QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains(said), r.err.constData());
+
+    // Every picture the original's at its time; every sound frame kept
+    // the original's, at its time.
+    QByteArray errors;
+    const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
+    const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    QCOMPARE(got.hashes, want.hashes);
+    for (int i = 0; i < got.times.size(); ++i)
+        QVERIFY2(std::abs(want.times[i] - got.times[i]) < 0.002,
+                 qPrintable(QStringLiteral("picture %1 at %2 s").arg(i).arg(got.times[i])));
+    int matched = 0;
+    const QString off = SoundOffItsTime(info.filePath(), r.output, 0.002, &matched);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QVERIFY2(matched >= frames - hit - 1, qPrintable(QStringLiteral("%1 sound frames the original's").arg(matched)));
 }
 
 void TestVideoMp4Rebuild::soundStartBesideALaterSample_data()

@@ -1617,14 +1617,13 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
     }
     // AAC frames left out whose time is kept (those zeros took the inside
-    // of, and those that fewer zeros than a wiped stretch's took beside
-    // the pictures): named, how many and when, each frame's 1,024 samples
-    // after those before. (Where pictures were lost too, the time of the
+    // of, those that fewer zeros than a wiped stretch's took beside the
+    // pictures, and those a wiped stretch inside a chunk of sound took
+    // without a picture): named, how many and when, each frame's 1,024
+    // samples after those before. (Where pictures were lost too, the time of the
     // stretch is estimated, and so named, with the sound in it.)
     const bool smallTookSound =
-        !zeroedFrames.empty() || plan.soundLostInFirstChunk > 0
-        || std::any_of(streams.wiped.begin(), streams.wiped.end(),
-                       [](const FoundPiece& w) { return w.length < kWipedStretchBytes; });
+        !zeroedFrames.empty() || plan.soundLostInFirstChunk > 0 || !streams.wiped.empty();
     if (smallTookSound && lostPictures == 0 && ref.sound == SoundKind::Aac && ref.sampleRate > 0) {
         uint64_t frames = 0, lost = 0, from = 0, to = 0;
         for (const MuxBlock& b : plan.blocks) {
