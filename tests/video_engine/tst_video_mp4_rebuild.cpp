@@ -3827,13 +3827,13 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // Zeros inside a camera's last chunk of sound, stored before its last
         // run of pictures, the movie box removed: the frames after them up to
         // that run are kept at their time, the encoder's last frame, of a few
-        // bytes, one of its own (not taken into the frame before it). Where
-        // the frames after them cannot all be told apart from the rest of
-        // the frame they went through (gains beyond the sample's), those
-        // left out are named.
-        {"avc-cam30first.mp4", "zlastchunk", "whole", ""},
+        // bytes, one of its own (not taken into the frame before it), and
+        // the frames the zeros took are named, how many and when (also where
+        // the frames after them run on with gains beyond the sample's).
+        {"avc-cam30first.mp4", "zlastchunk", "partial",
+         "Repaired, but 7 of its 283 sound frames are lost, from 5.85 s to 5.99 s"},
         {"avc-cam30first.mp4", "zlastchunk5", "partial",
-         "Repaired, but about 2 of its sound frames from byte 332650 on, after a wiped stretch, were left out"},
+         "Repaired, but 7 of its 283 sound frames are lost, from 5.80 s to 5.95 s"},
         // Zeros from a camera's last pictures into its last chunk of 16-bit
         // PCM, stored after them up to the end of the media data, the movie
         // box removed: the rest of that chunk is kept, at the time its
