@@ -3789,31 +3789,31 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-s16.mov", "zin zx", "partial", "pictures were lost in wiped stretches from"},
         {"hevc-cam15firsts16.mov", "zin zx", "partial", "pictures were lost in wiped stretches from"},
         {"hevc-noise15firsts16own.mov", "zpic zin zx", "partial", "pictures were lost in wiped stretches from"},
-        {"avc-cam10m16k.mp4", "zsnd", "partial", "Repaired, but 1 of its 95 sound frames are lost, from 3.01 s to 3.07 s"},
-        {"avc-cam10first.mp4", "zsnd", "partial", "Repaired, but 1 of its 283 sound frames are lost, from 3.01 s to 3.03 s"},
-        {"avc-cam15first.mp4", "zsnd", "partial", "Repaired, but 1 of its 95 sound frames are lost, from 3.01 s to 3.07 s"},
-        {"hevc-cam15.mp4", "zsnd", "partial", "Repaired, but 1 of its 283 sound frames are lost, from 3.01 s to 3.03 s"},
-        {"hevc10-aac.mp4", "zsnd", "partial", "Repaired, but 1 of its 189 sound frames are lost, from 2.01 s to 2.03 s"},
+        {"avc-cam10m16k.mp4", "zsnd", "partial", "Repaired, but 1 of its 95 sound frames are lost, from 2.94 s to 3.01 s"},
+        {"avc-cam10first.mp4", "zsnd", "partial", "Repaired, but 1 of its 283 sound frames are lost, from 2.99 s to 3.01 s"},
+        {"avc-cam15first.mp4", "zsnd", "partial", "Repaired, but 1 of its 95 sound frames are lost, from 2.94 s to 3.01 s"},
+        {"hevc-cam15.mp4", "zsnd", "partial", "Repaired, but 1 of its 283 sound frames are lost, from 2.99 s to 3.01 s"},
+        {"hevc10-aac.mp4", "zsnd", "partial", "Repaired, but 1 of its 189 sound frames are lost, from 1.98 s to 2.01 s"},
         // Zeros inside a camera's chunk of AAC from the middle of a frame to
         // the middle of the third or the eighth after it: the frames they
         // took named, four or nine, no picture, and the frames after them
         // kept at their time.
         {"avc-cam10m16k.mp4", "zchunk", "partial",
-         "Repaired, but 4 of its 95 sound frames are lost, from 3.26 s to 3.52 s"},
+         "Repaired, but 4 of its 95 sound frames are lost, from 3.20 s to 3.46 s"},
         {"avc-cam10first.mp4", "zchunk", "partial",
-         "Repaired, but 4 of its 283 sound frames are lost, from 3.03 s to 3.11 s"},
-        {"avc-cam15first.mp4", "zchunk", "partial",
-         "Repaired, but 4 of its 95 sound frames are lost, from 3.01 s to 3.26 s"},
-        {"hevc-cam15.mp4", "zchunk", "partial",
          "Repaired, but 4 of its 283 sound frames are lost, from 3.01 s to 3.09 s"},
+        {"avc-cam15first.mp4", "zchunk", "partial",
+         "Repaired, but 4 of its 95 sound frames are lost, from 2.94 s to 3.20 s"},
+        {"hevc-cam15.mp4", "zchunk", "partial",
+         "Repaired, but 4 of its 283 sound frames are lost, from 2.99 s to 3.07 s"},
         {"avc-cam10m16k.mp4", "zchunk8", "partial",
-         "Repaired, but 9 of its 95 sound frames are lost, from 3.26 s to 3.84 s"},
+         "Repaired, but 9 of its 95 sound frames are lost, from 3.20 s to 3.78 s"},
         {"avc-cam10first.mp4", "zchunk8", "partial",
-         "Repaired, but 9 of its 283 sound frames are lost, from 3.03 s to 3.22 s"},
-        {"avc-cam15first.mp4", "zchunk8", "partial",
-         "Repaired, but 9 of its 95 sound frames are lost, from 3.71 s to 4.29 s"},
-        {"hevc-cam15.mp4", "zchunk8", "partial",
          "Repaired, but 9 of its 283 sound frames are lost, from 3.01 s to 3.20 s"},
+        {"avc-cam15first.mp4", "zchunk8", "partial",
+         "Repaired, but 9 of its 95 sound frames are lost, from 3.65 s to 4.22 s"},
+        {"hevc-cam15.mp4", "zchunk8", "partial",
+         "Repaired, but 9 of its 283 sound frames are lost, from 2.99 s to 3.18 s"},
         // Zeros inside a camera's last run of pictures, its sound stored
         // after them, the movie box removed: no picture after them counts
         // the pictures they took, named all the same, and the frames of
@@ -3831,9 +3831,9 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // the frames the zeros took are named, how many and when (also where
         // the frames after them run on with gains beyond the sample's).
         {"avc-cam30first.mp4", "zlastchunk", "partial",
-         "Repaired, but 7 of its 283 sound frames are lost, from 5.85 s to 5.99 s"},
+         "Repaired, but 7 of its 283 sound frames are lost, from 5.82 s to 5.97 s"},
         {"avc-cam30first.mp4", "zlastchunk5", "partial",
-         "Repaired, but 7 of its 283 sound frames are lost, from 5.80 s to 5.95 s"},
+         "Repaired, but 7 of its 283 sound frames are lost, from 5.78 s to 5.93 s"},
         // Zeros from a camera's last pictures into its last chunk of 16-bit
         // PCM, stored after them up to the end of the media data, the movie
         // box removed: the rest of that chunk is kept, at the time its
@@ -3967,6 +3967,57 @@ void FindMovieBox(const QByteArray& d, qint64* at, qint64* size)
 // foreign picture, no decode error, and the kept duration, and it is reported
 // repaired; or the probe names what is missing and does not report it
 // repaired. A row of the table goes to the test's output (TABLE lines).
+// Each stretch of sound frames a status names lost ("N of its M sound
+// frames are lost, from X s to Y s"), against the original's frames (their
+// times as played), those the movie kept and those the damage left whole:
+// the frames the original plays then are not in the movie, and those it
+// plays just before and after them are, where they survive. Empty where
+// each stretch holds, else what does not. (Not where the status says the
+// time of its sound is estimated, nor of a stretch from 0 s where an
+// encoder's first frame was lost, which plays before the movie starts: it
+// is named with the sound it began.)
+QString LostSoundMisnamed(const QByteArray& told, const StreamFrames& want, const QVector<bool>& keptAt,
+                          const QVector<bool>& survives)
+{
+    static const QRegularExpression lostSound(
+        QStringLiteral("(\\d+) of its \\d+ sound frames are lost, from ([0-9.]+) s to ([0-9.]+) s"));
+    if (told.contains("the time of its sound"))
+        return QString();
+    const QList<double>& t = want.times;
+    const double frame = t.size() > 1 ? (t.last() - t.first()) / (t.size() - 1) : 0.02;
+    bool delayLost = false;
+    for (int j = 0; j < t.size() && t[j] < 0; ++j)
+        delayLost = delayLost || !keptAt.value(j);
+    for (auto m = lostSound.globalMatch(QString::fromUtf8(told)); m.hasNext();) {
+        const QRegularExpressionMatch named = m.next();
+        const double from = named.captured(2).toDouble(), to = named.captured(3).toDouble();
+        if (delayLost && from < 0.006)
+            continue;
+        int firstIn = -1, lastIn = -1;
+        for (int j = 0; j < t.size(); ++j)
+            if (t[j] >= from - 0.006 && t[j] + frame <= to + 0.006) {
+                firstIn = firstIn < 0 ? j : firstIn;
+                lastIn = j;
+            }
+        QString wrong;
+        if (firstIn < 0)
+            wrong = QStringLiteral("no frame of the original plays then");
+        for (int j = std::max(0, firstIn); firstIn >= 0 && j <= lastIn && wrong.isEmpty(); ++j)
+            if (keptAt.value(j))
+                wrong = QStringLiteral("the frame at %1 s is kept").arg(t[j]);
+        if (wrong.isEmpty() && firstIn > 0 && survives.value(firstIn - 1) && !keptAt.value(firstIn - 1)
+            && t[firstIn - 1] >= 0)
+            wrong = QStringLiteral("the frame before, at %1 s, is lost too").arg(t[firstIn - 1]);
+        if (wrong.isEmpty() && lastIn >= 0 && lastIn + 1 < t.size() && survives.value(lastIn + 1)
+            && !keptAt.value(lastIn + 1))
+            wrong = QStringLiteral("the frame after, at %1 s, is lost too").arg(t[lastIn + 1]);
+        if (!wrong.isEmpty())
+            return QStringLiteral("it names sound frames lost from %1 s to %2 s, but %3")
+                .arg(named.captured(2), named.captured(3), wrong);
+    }
+    return QString();
+}
+
 void TestVideoMp4Rebuild::everySettingByTheRule()
 {
     QFETCH(QString, original);
@@ -4207,6 +4258,7 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
             const double soundFrame =
                 a.times.size() > 1 ? (a.times.last() - a.times.first()) / (a.times.size() - 1) : 0.02;
             int at = -1, kept = 0, runs = 0, foreign = 0, leftOut = 0, offTime = 0;
+            QVector<bool> keptAt(a.hashes.size(), false);
             double soundShift = shift;
             QString firstOff;
             for (int i = 0; i < b.size(); ++i) {
@@ -4240,7 +4292,14 @@ void TestVideoMp4Rebuild::everySettingByTheRule()
                 const int whole = at < 0 ? 0 : int(std::count(survives.begin() + at + 1, survives.begin() + j, true));
                 leftOut += whole == skipped ? whole : 0;
                 at = j;
+                keptAt[j] = true;
                 ++kept;
+            }
+            // (The times of the one track a status speaks of.)
+            if (listedSound.size() == 1 && kept > 0) {
+                const QString misnamed = LostSoundMisnamed(told, a, keptAt, survives);
+                if (!misnamed.isEmpty())
+                    row.faults << misnamed;
             }
             row.cells << QStringLiteral("%1/%2%3").arg(kept).arg(surviving).arg(
                 runs > 1 ? QStringLiteral(" in %1 runs").arg(runs) : QString());
@@ -5044,6 +5103,20 @@ QString SoundOffItsTime(const QString& orig, const QString& rebuilt, double with
     return QString();
 }
 
+// The same of a movie rebuilt from the original after damage that left
+// every frame whole but those named: each of the original's frames kept
+// that the movie plays at its time.
+QString LostSoundMisnamedIn(const QString& orig, const QString& rebuilt, const QByteArray& told)
+{
+    const StreamFrames want = FramesOf(orig, "a").value(0), got = FramesOf(rebuilt, "a").value(0);
+    QVector<bool> keptAt(want.hashes.size(), false);
+    for (int i = 0; i < got.hashes.size(); ++i)
+        for (int j = 0; j < want.hashes.size(); ++j)
+            if (want.hashes[j] == got.hashes[i] && std::abs(want.times[j] - got.times[i]) < 0.002)
+                keptAt[j] = true;
+    return LostSoundMisnamed(told, want, keptAt, QVector<bool>(want.hashes.size(), true));
+}
+
 void TestVideoMp4Rebuild::zerosInsideTheFirstChunkOfSound_data()
 {
     QTest::addColumn<QString>("original");
@@ -5055,15 +5128,15 @@ void TestVideoMp4Rebuild::zerosInsideTheFirstChunkOfSound_data()
     // tells how many frames the zeros took. They are named, and the sound
     // after them plays at its time.
     QTest::newRow("HEVC with B pictures, 15 a chunk, 48 kHz")
-        << "hevc-cam15.mp4" << "Repaired, but 13 of its 283 sound frames are lost, from 0.47 s to 0.75 s";
+        << "hevc-cam15.mp4" << "Repaired, but 13 of its 283 sound frames are lost, from 0.45 s to 0.73 s";
     QTest::newRow("H.264 with B pictures, 10 a chunk at 30 a second, 48 kHz")
-        << "avc-cam10first.mp4" << "Repaired, but 13 of its 283 sound frames are lost, from 0.02 s to 0.30 s";
+        << "avc-cam10first.mp4" << "Repaired, but 13 of its 283 sound frames are lost, from 0.00 s to 0.28 s";
     // (The chunk's last frame before the first picture of a gain the
     // sample's frames never have: the frames after the zeros are still
     // taken back from that picture, not left unread, where their bytes
     // pass for chains of picture units that would refuse the recording.)
     QTest::newRow("H.264, 30 a chunk, 48 kHz")
-        << "avc-cam30first.mp4" << "Repaired, but 7 of its 283 sound frames are lost, from 1.13 s to 1.28 s";
+        << "avc-cam30first.mp4" << "Repaired, but 7 of its 283 sound frames are lost, from 1.11 s to 1.26 s";
 }
 
 void TestVideoMp4Rebuild::zerosInsideTheFirstChunkOfSound()
@@ -5107,6 +5180,8 @@ void TestVideoMp4Rebuild::zerosInsideTheFirstChunkOfSound()
     const QString off = SoundOffItsTime(info.filePath(), r.output, 0.002, &matched);
     QVERIFY2(off.isEmpty(), qPrintable(off));
     QVERIFY2(matched > 200, qPrintable(QStringLiteral("%1 sound frames the original's").arg(matched)));
+    const QString misnamed = LostSoundMisnamedIn(info.filePath(), r.output, r.err);
+    QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed + QStringLiteral(": ") + QString::fromUtf8(r.err)));
 }
 
 void TestVideoMp4Rebuild::zerosInsideAChunkOfSoundAfterItsRun_data()
@@ -5122,6 +5197,11 @@ void TestVideoMp4Rebuild::zerosInsideAChunkOfSoundAfterItsRun_data()
     QTest::newRow("H.264, 15 a chunk, 48 kHz, the third chunk") << "avc-cam15.mp4" << 2;
     QTest::newRow("H.264, 30 a chunk, 44.1 kHz, the first chunk") << "avc-cam30.mp4" << 0;
     QTest::newRow("H.264, 30 a chunk, 44.1 kHz, the second chunk") << "avc-cam30.mp4" << 1;
+    // (The same of a camera that stores each chunk before its run: its
+    // second chunk, after the first run. The frame the zeros went through
+    // is one of those they took, not one cut off the recording's end.)
+    QTest::newRow("H.264, 30 a chunk, sound first, 48 kHz, the second chunk") << "avc-cam30first.mp4" << 0;
+    QTest::newRow("HEVC with B pictures, 15 a chunk, sound first, the second chunk") << "hevc-cam15.mp4" << 0;
 }
 
 void TestVideoMp4Rebuild::zerosInsideAChunkOfSoundAfterItsRun()
@@ -5182,6 +5262,9 @@ void TestVideoMp4Rebuild::zerosInsideAChunkOfSoundAfterItsRun()
     const QString off = SoundOffItsTime(info.filePath(), r.output, 0.002, &matched);
     QVERIFY2(off.isEmpty(), qPrintable(off));
     QVERIFY2(matched >= frames - hit - 1, qPrintable(QStringLiteral("%1 sound frames the original's").arg(matched)));
+    // And named when the frames the zeros took would have played.
+    const QString misnamed = LostSoundMisnamedIn(info.filePath(), r.output, r.err);
+    QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed + QStringLiteral(": ") + QString::fromUtf8(r.err)));
 }
 
 void TestVideoMp4Rebuild::soundStartBesideALaterSample_data()

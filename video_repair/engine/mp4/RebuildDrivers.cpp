@@ -1638,12 +1638,18 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             }
         }
         const double frame = 1024.0 / ref.sampleRate;
+        // (Each frame plays where the movie's sound edit puts it: after its
+        // empty edit, less the encoder's delay it leaves out.)
+        double start = 0;
+        if (described.soundTimeScale > 0 && described.movieTimeScale > 0)
+            start = double(described.soundEditEmpty) / described.movieTimeScale
+                    - double(described.soundEditStart) / described.soundTimeScale;
         if (lost > 0) {
             const QString named = QStringLiteral("Repaired, but %1 of its %2 sound frames are lost, from %3 s to %4 s")
                                       .arg(lost)
                                       .arg(frames)
-                                      .arg(QString::number(double(from) * frame, 'f', 2),
-                                           QString::number(double(to) * frame, 'f', 2));
+                                      .arg(QString::number(std::max(0.0, start + double(from) * frame), 'f', 2),
+                                           QString::number(std::max(0.0, start + double(to) * frame), 'f', 2));
             res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
         }
     }

@@ -1684,9 +1684,12 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
                 const ByteView w = f.window(tail.offset, tail.length);
                 frame = w.size == tail.length && CutFrameOpeningAt(r, w.data, w.size);
             }
-            if (frame)
-                out->soundCutTail = tail;
-            else if (r.minSoundFrame > 0 && tail.length > 0 && tail.offset + tail.length >= f.size()
+            // (A whole frame's length before a wiped stretch is the frame
+            // the zeros went through, counted with those they took: no cut.)
+            if (frame) {
+                if (tail.offset + tail.length >= f.size())
+                    out->soundCutTail = tail;
+            } else if (r.minSoundFrame > 0 && tail.length > 0 && tail.offset + tail.length >= f.size()
                      && CutTailRunsPastEnd(f, tail)) {
                 const ByteView w = f.window(tail.offset, tail.length);
                 if (w.size == tail.length
