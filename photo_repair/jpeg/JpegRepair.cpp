@@ -2268,6 +2268,7 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
     const int64_t top = row * uh, rows = std::min<int64_t>(uh, height - top);
     if ((row != named && row + 1 != named) || rows < 2)
         return;
+    bool nextRowOff = false; // the rows off begin at the next row, as the picture shows
     if (int64_t(uh) * 5 > height && image.height() == height) {
         // (The top row has no row above to break off from. Where the damage
         // lies in it before its last eighth, a run of zeros or codes that
@@ -2359,24 +2360,23 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
             return;
         }
         // (So too where the codes showed the damage, its start unknown, and
-        // the row's first row of pixels and its lower blocks break off by less than
-        // what a viewer sees, while the first row of pixels of each steps
-        // from the one above by less than kRowStepAsWas more than the
-        // boundaries above do and the next row's first row of pixels steps
-        // by kRowStepOff or more: the rows off begin at the next row, the
-        // damage's units in this one showing nothing over its width (lower
-        // blocks that read 2.4 to 3.2 so, whose first row of pixels stepped
-        // 1.5 to 1.6, were as they were, the next row 30 to 130 levels off).
-        // Lower blocks off a little, which the codes showed so too, stepped
-        // 6.3 at their first row of pixels.)
+        // the row's first row of pixels and its lower blocks break off by
+        // less than what a viewer sees, while the first row of pixels of
+        // each steps from the one above by less than kRowStepAsWas more than
+        // the boundaries above do and the next row's first row of pixels
+        // steps by kRowStepOff or more: the rows off begin at the next row,
+        // the damage's units in this one showing nothing over its width
+        // (lower blocks that read 2.4 to 3.2 so, whose first row of pixels
+        // stepped 1.5 to 1.6, were as they were, the next row 30 to 130
+        // levels off). Lower blocks off a little, which the codes showed so
+        // too, stepped 6.3 at their first row of pixels. Only in place of
+        // the row's middle: where the row above breaks off as the rules
+        // below ask, the damage began in it.)
         if (!placed && step >= 0 && step < kRowStepAsWas && first >= 0 && first < kSeenOffset && lower >= 0
             && lower < kSeenOffset && top + rows < height) {
             const double lowerStep = RowMeanStepExcess(image, int(top + 8));
-            if (lowerStep >= 0 && lowerStep < kRowStepAsWas
-                && RowMeanStepExcess(image, int(top + rows)) >= kRowStepOff) {
-                s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
-                return;
-            }
+            nextRowOff = lowerStep >= 0 && lowerStep < kRowStepAsWas
+                         && RowMeanStepExcess(image, int(top + rows)) >= kRowStepOff;
         }
     }
     // (In a photo a row of units is more than a tenth of, codes that showed
@@ -2407,7 +2407,7 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
         s.nBadFromRow = int((row - 1) * uh + uh / 2);
         return;
     }
-    s.nBadFromRow = int(top + rows / 2);
+    s.nBadFromRow = int(nextRowOff ? std::min<int64_t>(height, top + rows) : top + rows / 2);
 }
 
 // A lower part named lost from the second row of units (S's nBadFromRow,
