@@ -2027,6 +2027,31 @@ int64_t FirstRowShownOff(const QImage& image, int unitWidth, int unitHeight, int
     return from;
 }
 
+// Whether every row of units from FROM to the one before LAST (UNITWIDTH x
+// UNITHEIGHT pixels) shows nothing of being off over the picture's width:
+// its last units break off from the row above by less than
+// kRowEndShowsSome (RowEndBreakLevels), its first row of pixels steps from
+// the one above by less than kRowStepShowsSome beyond the boundaries of rows
+// of blocks above (RowMeanStepExcess), and its mean over the width breaks
+// off by less than kSeenOffset (RowMeanBreakLevels). False where a row has
+// no row above, or too few around, to measure by.
+bool QuietRowsAbove(const QImage& image, int unitWidth, int unitHeight, int64_t from, int64_t last)
+{
+    if (from < 1 || from >= last)
+        return false;
+    for (int64_t row = from; row < last; ++row) {
+        const int y = int(row * unitHeight);
+        if (y < 9) // no boundary of rows of blocks above to measure the step by
+            return false;
+        const double end = RowEndBreakLevels(image, unitWidth, unitHeight, row);
+        const double mean = RowMeanBreakLevels(image, y);
+        if (end < 0 || end >= kRowEndShowsSome || RowMeanStepExcess(image, y) >= kRowStepShowsSome || mean < 0
+            || mean >= kSeenOffset)
+            return false;
+    }
+    return true;
+}
+
 // The row a lower part is named lost from (S's nBadFromRow, HEIGHT rows to
 // the picture) where the picture's measures or the codes' noise placed the
 // damage, not a run of zeros or a known start of codes that fell back into
@@ -2054,6 +2079,18 @@ void SettleFirstRowOff(const QImage& image, int height, JpegScanSurvey::Scan& s)
     if ((height + uh - 1) / uh <= 2 * kOutOfStepRows && ShortLastUnitRow(height, uh, last)
         && RowMeanBreakLevels(image, int(row * uh)) >= kSureOffset)
         return;
+    // (Where the codes showed the damage in such a photo's last row of
+    // units, which the picture holds only in part, and every row from the
+    // one named down to it shows nothing over the width (QuietRowsAbove),
+    // the damage lies in that last row. Its few rows of pixels read a break
+    // against the rows above alone, less than a whole row that far off
+    // reads (4 levels, with those rows 13 to 16 off), so that no row would
+    // be found off and the lower part would be named from the row above.)
+    if (shown >= 0 && (height + uh - 1) / uh <= 2 * kOutOfStepRows && last == (height - 1) / uh
+        && height - last * uh < uh && QuietRowsAbove(image, s.nUnitWidth, uh, row, last)) {
+        s.nBadFromRow = int(last * uh);
+        return;
+    }
     s.nBadFromRow = int(std::min<int64_t>(height, FirstRowShownOff(image, s.nUnitWidth, uh, row, last, true) * uh));
 }
 
@@ -2231,6 +2268,7 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
     const int64_t top = row * uh, rows = std::min<int64_t>(uh, height - top);
     if ((row != named && row + 1 != named) || rows < 2)
         return;
+    bool nextRowOff = false; // the rows off begin at the next row, as the picture shows
     if (int64_t(uh) * 5 > height && image.height() == height) {
         // (The top row has no row above to break off from. Where the damage
         // lies in it before its last eighth, a run of zeros or codes that
@@ -2321,6 +2359,25 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
             s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
             return;
         }
+        // (So too where the codes showed the damage, its start unknown, and
+        // the row's first row of pixels and its lower blocks break off by
+        // less than what a viewer sees, while the first row of pixels of
+        // each steps from the one above by less than kRowStepAsWas more than
+        // the boundaries above do and the next row's first row of pixels
+        // steps by kRowStepOff or more: the rows off begin at the next row,
+        // the damage's units in this one showing nothing over its width
+        // (lower blocks that read 2.4 to 3.2 so, whose first row of pixels
+        // stepped 1.5 to 1.6, were as they were, the next row 30 to 130
+        // levels off). Lower blocks off a little, which the codes showed so
+        // too, stepped 6.3 at their first row of pixels. Only in place of
+        // the row's middle: where the row above breaks off as the rules
+        // below ask, the damage began in it.)
+        if (!placed && step >= 0 && step < kRowStepAsWas && first >= 0 && first < kSeenOffset && lower >= 0
+            && lower < kSeenOffset && top + rows < height) {
+            const double lowerStep = RowMeanStepExcess(image, int(top + 8));
+            nextRowOff = lowerStep >= 0 && lowerStep < kRowStepAsWas
+                         && RowMeanStepExcess(image, int(top + rows)) >= kRowStepOff;
+        }
     }
     // (In a photo a row of units is more than a tenth of, codes that showed
     // being out of step in the first quarter of a row can have run so from
@@ -2350,7 +2407,7 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
         s.nBadFromRow = int((row - 1) * uh + uh / 2);
         return;
     }
-    s.nBadFromRow = int(top + rows / 2);
+    s.nBadFromRow = int(nextRowOff ? std::min<int64_t>(height, top + rows) : top + rows / 2);
 }
 
 // A lower part named lost from the second row of units (S's nBadFromRow,

@@ -2078,6 +2078,13 @@ private slots:
             // partial row itself: no boundary above it breaks off so.)
             {"one bit flipped in a photo's last partial row of MCUs, its own steep last rows",
              jpeg + "Nikon_D70.jpg", Patch(13888, "11"), true},
+            // (So too in a 68-row photo, whose last row of MCUs is half one:
+            // random bytes whose codes showed being out of step in it, its
+            // four rows off though they break off from the row above by
+            // little, the rows above showing nothing over the width.)
+            {"random bytes in a photo's last half row of MCUs, the rows above showing nothing, 68 rows",
+             jpeg + "Canon_40D.jpg", Patch(7830, "d202314b901ea0b7fc3702f2cea791cbb4bbdca76a2bf82faba923eaff19f1d7"),
+             true},
             // Damage in an 8x8 photo's only row of blocks: nothing of it is
             // left to check (refused, not its whole picture named lost).
             {"one bit flipped in an 8x8 photo's only row of blocks", jpeg + "exiftool-Casio.jpg", Patch(1199, "40")},
@@ -2246,6 +2253,18 @@ private slots:
             // off can begin with them.)
             {"one bit flipped near a row's start, its lower blocks off a little, 4:4:0", made + "canon-1x2.jpg",
              Patch(3508, "ad"), true},
+            // (But from the next row where the codes showed the damage at
+            // its start, the row above's first row of pixels and lower
+            // blocks breaking off a little and stepping no more than the
+            // boundaries above, the next row's first row of pixels stepping
+            // by what a row off shows: the rows off begin there. A zero byte
+            // and random bytes whose codes showed being out of step in the
+            // last row of MCUs' first units.)
+            {"a zero byte, shown at the last row's start, the row above breaking off a little, 4:2:0",
+             made + "canon-2x2-opt.jpg", Zeros(1996, 1), true},
+            {"random bytes, shown at the last row's start, the row above breaking off a little, 4:4:0",
+             made + "canon-1x2.jpg", Patch(3574, "57816c980b6cc534ed1b2d1b4f94435ad61b31d2e85de0781cf297b3357f4771"),
+             true},
             // (Nor in the last row of MCUs, which has no row below.)
             {"32 zero bytes in the last row of MCUs, its rows off, 4:4:0", made + "canon-1x2.jpg", Zeros(3725, 32),
              true},
