@@ -3995,6 +3995,41 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             if (past >= 0 && past < kSeamQuietOffset)
                 continue;
         }
+        // (So too behind a run of zeros in such a photo where the codes
+        // showed being out of step nowhere: they fell back into step within
+        // the zeros, whose few units are all the damage garbled. Where the
+        // offset across the boundary the span crosses, set against the
+        // median of the boundaries one to three rows of units above and
+        // below it (the photo's own steps), is under what a row off to a
+        // viewer shows (kSureOffset), and the seam of the DC values behind
+        // the span reads less than a far offset (kFarSearchedOffset), the
+        // rows below are within a few levels of the photo: the band the
+        // zeros span is lost, not the lower part. The measure across the
+        // one boundary alone takes the photo's own edge along it for an
+        // offset: 35 levels read where no row behind was 2 off. Not where
+        // the codes showed being out of step: they decoded on out of step
+        // behind the zeros, and the DC values behind can be offset by
+        // what those units added up to (a lower part 10 levels off read 6
+        // so). Nor in the top two rows of units or the last two, which have
+        // too few boundaries on one side to set it against (zeros in a 4:4:0
+        // photo's top row read 6 where every row was 10 off); nor where a DC
+        // value out of range, the damage's own noise or a place above placed
+        // it, nor where a step of the colours seen at the damage's row or
+        // above tells more.)
+        const int64_t unitRows = (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight;
+        if (fewRows && s.bInStepStartKnown && s.llZerosAt >= 0 && s.llOutOfStepAt < 0 && !offsetByDc
+            && !offsetFromAbove && !dcBeyondAbove && s.dOnlyWrongDcLevels < 0 && noiseAt < 0 && from == s.llInStepFirst
+            && s.llInStepFirst / wide >= 2 && s.llInStepLast / wide + 2 < unitRows && levels >= kSeenOffset
+            && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow)) {
+            const double around =
+                PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast, 0,
+                                  ChromaBlendRows(s.nUnitHeight), true);
+            if (around >= 0 && around < kSureOffset) {
+                const double seam = JpegDcOffsetBehindSpanLevels(strPath, from);
+                if (seam < kFarSearchedOffset)
+                    continue;
+            }
+        }
         if (levels >= 0 && levels < kSeenOffset && behind >= kSureOffset)
             levels = behind;
         if (offsetByDc)

@@ -1824,6 +1824,26 @@ private slots:
              Zeros(7108, 16)},
             {"a byte changed mid-row, the photo's own steps along every boundary", jpeg + "Canon_40D.jpg",
              Patch(7223, "d5")},
+            // (So too behind a run of zeros the codes fell back into step
+            // within, showing being out of step nowhere, in a photo a few rows
+            // of MCUs high: set against the boundaries around it, the one the
+            // zeros cross steps by less than a row off shows, though across
+            // it alone the photo's own edge reads up to 35 levels. The rows
+            // below are within a few levels of the photo, the band is named.
+            // A stuffed byte's zero flipped to a marker the repair clears,
+            // random bytes holding one, and zeros in a 4:1:1 graphic whose
+            // rows below are 5 levels off.)
+            {"a stuffed zero flipped, the marker cleared, a photo a few rows of MCUs high", jpeg + "Nikon_D70.jpg",
+             Patch(13357, "02"), true},
+            {"random bytes holding a marker, a photo eight rows of blocks high", jpeg + "invalid-image01137.jpg",
+             Patch(21707, "c9380f70393595765be68d2ad64871dba42fa2d8bc93b321dea65cff0fc89bc5"), true},
+            {"16 zero bytes, a 4:1:1 graphic, the rows below a few levels off", made + "01088-4x1-opt.jpg",
+             Zeros(8422, 16), true},
+            // (But where the codes ran on out of step behind the zeros, the
+            // rows below offset by 10 levels, which the boundaries around
+            // read as 5: the lower part is lost.)
+            {"16 zero bytes, the codes out of step behind them, the rows below off", jpeg + "Nikon_D70.jpg",
+             Zeros(12246, 16), true},
             // (Nor where the picture's measures read the zeros' own noise
             // and the photo's edges near them as an offset, while the DC
             // values behind them, against the seam above the rows they
