@@ -2496,6 +2496,18 @@ constexpr double kUnseenQuietOffset = 3;
 constexpr double kSeenQuietOffset = 6;
 constexpr double kQuietSeamCost = 0.6;
 
+// Behind damage the codes showed: the seam's median, in levels, under which
+// a component whose offset is not clear is put right by it along with the
+// others.
+constexpr double kSmallSeenOffset = 3;
+
+// The rows of MCUs of a photo a few rows high.
+constexpr int64_t kFewMcuRows = 2 * kOutOfStepRows;
+
+// The most MCUs next to each other at which the step behind damage reads
+// clear, sought over the MCUs the damage can have reached.
+constexpr int64_t kMostStepRun = 5;
+
 // (NEARSTART: the first column of its row that P may lie in. SEEN: the
 // codes showed the damage, and fell back into step behind it.)
 int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p, int64_t nearStart = 4, bool seen = false)
@@ -2658,6 +2670,27 @@ void PutBits(std::vector<uint8_t>& bits, int64_t& count, int v, int length)
     }
 }
 
+// Whether every DC value of the scan lies within the range of the samples
+// with OFFSETS (in steps of each component's DC values) taken from the
+// values of MCU P and those behind it.
+bool DcInRangeBehind(const DecodedDc& d, const ScanSetup& s, int64_t p, const std::vector<int>& offsets)
+{
+    const size_t nc = s.scan.size();
+    for (size_t i = 0; i < nc && i < offsets.size(); ++i) {
+        const Component& c = s.frame[size_t(s.scan[i])];
+        const int h = nc == 1 ? 1 : c.h, v = nc == 1 ? 1 : c.v;
+        const int64_t stride = d.wide * h;
+        for (size_t k = 0; k < d.dc[i].size(); ++k) {
+            const int64_t row = int64_t(k) / stride, col = int64_t(k) % stride;
+            const int64_t n = row / v * d.wide + col / h;
+            const int value = d.dc[i][k] - (n >= p ? offsets[i] : 0);
+            if (std::abs(value) * d.levelsPerDc[i] > 128)
+                return false;
+        }
+    }
+    return true;
+}
+
 // The digests of the coded data of the scans whose DC offset behind damage
 // was put right, every component of it (the last few).
 // (With the first MCU whose values carried the offset.)
@@ -2703,7 +2736,8 @@ namespace {
 // the seam above the MCUs behind it gets smoothest; or, where the codes
 // showed no damage at all (QUIETOUT), sought over the whole scan. False where
 // there is no such photo or MCU.
-bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, DecodedDc& dc, int64_t& p, bool* quietOut)
+bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, DecodedDc& dc, int64_t& p, bool* quietOut,
+                    int64_t* pFirst = nullptr, int64_t* pLast = nullptr, bool* pOnlyWrongDc = nullptr)
 {
     JpegScanSurvey survey;
     if (!SurveyJpegScans(strPath, survey) || survey.bProgressive || survey.scans.size() != 1)
@@ -2754,6 +2788,12 @@ bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, Decode
             }
     }
     *quietOut = quiet;
+    if (pOnlyWrongDc)
+        *pOnlyWrongDc = !quiet && scan.dOnlyWrongDcLevels > 0;
+    if (pFirst)
+        *pFirst = first;
+    if (pLast)
+        *pLast = last;
     return p >= 0;
 }
 
@@ -2926,21 +2966,102 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
     DecodedDc dc;
     int64_t p = -1;
     bool quiet = false;
-    if (!DcBehindDamage(strPath, s, data, dc, p, &quiet))
+    int64_t searchFirst = -1, searchLast = -1; // the MCUs the damage can have reached
+    bool onlyWrongDc = false; // the one sign a DC value beyond the samples' range
+    if (!DcBehindDamage(strPath, s, data, dc, p, &quiet, &searchFirst, &searchLast, &onlyWrongDc))
         return false;
+    // (The rules below that look further than the MCU where the seam is
+    // smoothest, or take an offset that is not clear, hold only in a photo
+    // of more than 16 rows of MCUs: in one a few rows high the seams are
+    // few and short, and a photo's own edges pass them as often as a step.)
+    const bool fewRows = dc.units / dc.wide <= kFewMcuRows;
+    // Each component's offset from MCU AT on; true where any is clear and
+    // every one is either clear or small enough to take its seam's median.
+    const auto offsetsAt = [&](int64_t at, std::vector<int>& offsets, bool seen) {
+        std::vector<int> small(s.scan.size());
+        bool any = false, every = true;
+        for (size_t i = 0; i < s.scan.size(); ++i) {
+            // (From a row's second MCU on, also behind damage the codes
+            // showed: the step's part from P on then runs nearly the whole
+            // row, and the seam of the next row beyond P's column, which the
+            // offset leaves as it was, tells it from a picture's own edge.)
+            offsets[i] = SeamOffset(dc, s, i, at, 1, seen);
+            any = any || offsets[i] != 0;
+            // (A component whose seam shows a level or more that is not clear
+            // may still be offset.)
+            const double median = ExcessMedian(dc, s, i, at, at + dc.wide);
+            if (offsets[i] == 0 && !quiet && !fewRows && std::abs(median) >= 1
+                && std::abs(median) < kSmallSeenOffset) {
+                // (Behind damage the codes showed, a component whose seam
+                // reads a few levels, too few to stand out of a textured
+                // photo's own seam, carries the DC values' offset all the
+                // same: the damaged codes added up to it. Where another
+                // component is put right, it is put right by its seam's
+                // median; left as it is, the rows below stay off by that
+                // much under a status that names the damaged rows alone.)
+                small[i] = int(std::lround(median / dc.levelsPerDc[i]));
+                continue;
+            }
+            every = every && (offsets[i] != 0 || std::abs(median) < (quiet ? 3 : 1));
+        }
+        if (any)
+            for (size_t i = 0; i < s.scan.size(); ++i)
+                if (offsets[i] == 0)
+                    offsets[i] = small[i];
+        return any && every;
+    };
     std::vector<int> offsets(s.scan.size());
-    bool any = false, every = true;
-    for (size_t i = 0; i < s.scan.size(); ++i) {
-        // (From a row's second MCU on, also behind damage the codes
-        // showed: the step's part from P on then runs nearly the whole
-        // row, and the seam of the next row beyond P's column, which the
-        // offset leaves as it was, tells it from a picture's own edge.)
-        offsets[i] = SeamOffset(dc, s, i, p, 1, !quiet);
-        any = any || offsets[i] != 0;
-        // (A component whose seam shows a level or more that is not clear
-        // may still be offset.)
-        every = every && (offsets[i] != 0 || std::abs(ExcessMedian(dc, s, i, p, p + dc.wide)) < (quiet ? 3 : 1));
+    bool clear = offsetsAt(p, offsets, !quiet);
+    // (Behind damage the codes showed, the MCU where the seam gets
+    // smoothest can lie a few MCUs off the one that first carries the
+    // offset, in a textured photo: the step is then sought at each MCU the
+    // damage can have reached, and taken where it is clear at a few MCUs
+    // next to each other alone. Its two parts, the top of its row from it
+    // on and the top of the next row before its column, read alike only
+    // at the step's own MCU and those a few MCUs from it.)
+    if (!clear && !quiet && !fewRows) {
+        std::vector<int64_t> passing;
+        std::vector<std::vector<int>> found;
+        std::vector<int> there(s.scan.size());
+        for (int64_t n = searchFirst; n <= searchLast; ++n)
+            if (n != p && offsetsAt(n, there, true)) {
+                passing.push_back(n);
+                found.push_back(there);
+            }
+        // (One run of MCUs next to each other: the parts a few MCUs off
+        // the step's own still read it; the middle of the run is taken,
+        // with the offsets it reads. Passes apart from each other are a
+        // photo's texture, not the damage's step.)
+        if (!passing.empty() && passing.back() - passing.front() + 1 == int64_t(passing.size())
+            && int64_t(passing.size()) <= kMostStepRun) {
+            const size_t middle = passing.size() / 2;
+            p = passing[middle];
+            offsets = found[middle];
+            clear = true;
+        }
     }
+    // (Where the one sign of the damage was a DC value beyond the range of
+    // the samples, far below it, the codes in step all along, the step can
+    // lie anywhere above: it is sought over the whole scan above, as for a
+    // change the codes showed nowhere, and taken only where its offsets
+    // bring every DC value behind it back into the range, as a picture's
+    // are.)
+    if (!clear && onlyWrongDc && !fewRows && searchFirst > dc.wide) {
+        double best = 0;
+        const int64_t at = BestSeamGain(dc, s, dc.wide, searchFirst - 1, [&dc](int64_t n) {
+            const int64_t x = n % dc.wide, row = n - x;
+            return x >= 1 && dc.wide - x >= 4 && row >= 2 * dc.wide && row + 3 * dc.wide <= dc.units;
+        }, &best);
+        if (at < 0 || !offsetsAt(at, offsets, false) || !DcInRangeBehind(dc, s, at, offsets))
+            return false;
+        p = at;
+        clear = true;
+    }
+    // (Some components put right and others left offset would leave rows
+    // off by less than before, which no measure then tells from whole
+    // ones: all or none.)
+    if (!clear)
+        return false;
     // (With no sign in the codes, a photo's own edge that runs along the
     // boundaries of two rows of MCUs, stepping down at one MCU, fits such
     // a seam too. Taken only where the offset is one a viewer sees and the
@@ -2974,11 +3095,6 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
         if (most < kSeenQuietOffset)
             return false;
     }
-    // (Some components put right and others left offset would leave rows
-    // off by less than before, which no measure then tells from whole
-    // ones: all or none.)
-    if (!any || !every)
-        return false;
     // (An offset of more than 32 levels comes from codes that decoded far off
     // their values before they came back in step: the seam's median is then
     // no sure measure of it, and an offset put right in part would leave the

@@ -951,6 +951,28 @@ private slots:
             QCOMPARE(jpeg.exitCode, 0);
             QVERIFY(AgTest::WriteAll(m_made.path() + QStringLiteral("/gps-DSCN0010-444-q92.jpg"), jpeg.out));
         }
+        // Camera photos re-encoded by cjpeg: 4:2:2 at quality 85, 4:2:0 at
+        // quality 75 with optimized tables, grey at quality 85.
+        {
+            const struct {
+                const char *photo, *made;
+                QStringList args;
+            } forms[] = {
+                {"exiforg-kodak-dc210.jpg", "kodak-dc210-422-q85.jpg", {"-sample", "2x1", "-quality", "85"}},
+                {"exiforg-nikon-e950.jpg", "nikon-e950-420-q75-optimized.jpg",
+                 {"-sample", "2x2", "-quality", "75", "-optimize"}},
+                {"exiforg-ricoh-rdc5300.jpg", "ricoh-rdc5300-grey-q85.jpg", {"-grayscale", "-quality", "85"}},
+            };
+            for (const auto& f : forms) {
+                const AgTest::ProcessResult ppm = AgTest::Run(
+                    QStringLiteral("djpeg"),
+                    {QStringLiteral("-pnm"), AgTest::TestDataDir() + QStringLiteral("/jpeg/") + QString::fromLatin1(f.photo)});
+                QCOMPARE(ppm.exitCode, 0);
+                const AgTest::ProcessResult jpeg = AgTest::Run(QStringLiteral("cjpeg"), f.args, 120000, ppm.out);
+                QCOMPARE(jpeg.exitCode, 0);
+                QVERIFY(AgTest::WriteAll(m_made.path() + QLatin1Char('/') + QString::fromLatin1(f.made), jpeg.out));
+            }
+        }
         // A graphic 425x120 whose own straight edges lie along boundaries
         // of rows of MCUs, made again by cjpeg in 4:2:2 at quality 85.
         {
@@ -2754,6 +2776,22 @@ private slots:
              Zeros(28672, 16)},
             {"one zero byte, the step from a row's second MCU",
              m_made.path() + QStringLiteral("/gps-DSCN0010-444-q92.jpg"), Zeros(80322, 1)},
+            // (The rows below 4 to 8 levels off, no row off by what a viewer
+            // sees: a colour difference or the luminance offset by a level
+            // or two, which the seam reads but cannot tell from the photo's
+            // texture, put right with the others by its seam's median; the
+            // step a few MCUs from where the seam is smoothest, told by
+            // both its parts reading it; or, where the one sign was a DC
+            // value beyond the range far below, sought over the scan above
+            // and taken where it brings every value back into the range.)
+            {"16 zero bytes, a colour difference offset by a level", jpeg + "exiforg-olympus-c960.jpg",
+             Zeros(37534, 16)},
+            {"one zero byte, the luminance offset by 2 levels",
+             m_made.path() + QStringLiteral("/kodak-dc210-422-q85.jpg"), Zeros(32148, 1)},
+            {"one bit flipped, the step a few MCUs from the smoothest seam",
+             m_made.path() + QStringLiteral("/nikon-e950-420-q75-optimized.jpg"), Patch(62871, "cd")},
+            {"one bit flipped, the one sign a DC value out of range far below",
+             m_made.path() + QStringLiteral("/ricoh-rdc5300-grey-q85.jpg"), Patch(56884, "08")},
             {"one bit flipped, the rows below 100 levels off", jpeg + "exiforg-sony-d700.jpg", Patch(65993, "3a"), -2},
             {"64 zero bytes, the rows below 80 levels off", jpeg + "invalid-image01088.jpg", Zeros(54282, 64), -2},
             // (A changed bit or byte that leaves every code in step, one DC
