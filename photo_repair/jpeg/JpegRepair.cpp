@@ -1687,22 +1687,22 @@ int64_t PixelSeamLostRow(const QImage& image, int64_t wide, int unitWidth, int u
             continue;
         return placed(first, seam);
     }
-    // With FADED, where the data ran out before its last units (SHIFT
-    // below 0), a seam that fades in some rows, where the picture beside it
-    // is smooth (a shift of a unit or two leaves a smooth stretch nearly as
-    // it was), or that the last row of units lacks (the decoder fills the
-    // units past the data's end from nothing): from the first row that
-    // shows it in full where six in seven of the rows from it down to the
-    // last whole one show it at half the step at least (against a row whose
-    // other boundaries step by a third of that at most) and half of them in
-    // full. A photo's own edge along one boundary of columns of units runs
-    // down a few rows, not down the rest of the picture; the rows above the
-    // first that show the seam only faintly are smooth ones, nearly as they
-    // were.
+    // With FADED, a seam that fades in some rows, where the picture beside
+    // it is smooth or finely textured (a shift of a unit or two leaves a
+    // smooth stretch nearly as it was), or, where the data ran out before
+    // its last units (SHIFT below 0), that the last row of units lacks (the
+    // decoder fills the units past the data's end from nothing): from the
+    // first row that shows it in full where six in seven of the rows from
+    // it down to the last whole one show it at half the step at least
+    // (against a row whose other boundaries step by a third of that at
+    // most) and half of them in full. A photo's own edge along one boundary
+    // of columns of units runs down a few rows, not down the rest of the
+    // picture; the rows above the first that show the seam only faintly are
+    // smooth ones, nearly as they were.
     auto faint = [&](int64_t r, int64_t seam) { return stepsAt(r, seam, kShownSeam / 2); };
     for (const int64_t k : {shift, shift - 1, shift + 1}) {
         const int64_t seam = (k % wide + wide) % wide;
-        if (!faded || shift >= 0 || seam < 1 || seam >= columns || rows < 2)
+        if (!faded || shift == 0 || seam < 1 || seam >= columns || rows < 2)
             continue;
         std::vector<char> strong(static_cast<size_t>(rows)), faded(static_cast<size_t>(rows));
         for (int64_t r = 0; r < rows; ++r) {
@@ -3369,6 +3369,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
     for (JpegScanSurvey::Scan& s : survey.scans)
         if (!survey.bProgressive && !s.flatZeroRuns.empty() && decoded().height() == survey.nHeight)
             PlaceAtFlatZeroRun(picture, survey.nHeight, s);
+    // (The scans whose lower part a shift's seam placed.)
+    std::vector<char> seamPlaced(survey.scans.size(), 0);
     // Damage that shifted the units behind it: where the picture shows the
     // shift beginning, before the place where the codes showed being out of
     // step (the place the scan walk gave is a guess where none did).
@@ -3415,6 +3417,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                     break;
                 }
         }
+        const int64_t fellBackTo = fellBack ? from : -1;
         // Where nothing placed the damage (no shift the picture shows, no
         // guess it confirms, no run of zeros), the place the walk gave is
         // only where the codes showed it, or the data's end: where the
@@ -3446,13 +3449,25 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // rows 33 levels off). Not where the picture holds less than
             // half of that row, whose few rows of pixels a photo's own steep
             // change of colour down its last rows breaks off as well.)
-            const bool walkedBreaks =
-                PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, walked, walked + 1) >= 0
-                || ((survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows
-                    && !ShortLastUnitRow(survey.nHeight, s.nUnitHeight, walked)
-                    && LastRowBreakLevels(picture, s.nUnitHeight, walked) >= kSeenOffset);
-            const int64_t at =
+            const bool fewRows = (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows;
+            const double lastRowBreak = ShortLastUnitRow(survey.nHeight, s.nUnitHeight, walked)
+                                            ? -1
+                                            : LastRowBreakLevels(picture, s.nUnitHeight, walked);
+            bool walkedBreaks = PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, walked, walked + 1) >= 0
+                                || (fewRows && lastRowBreak >= kSeenOffset);
+            int64_t at =
                 walkedBreaks ? -1 : PictureBreakPlace(picture, wide, s.nUnitWidth, s.nUnitHeight, breakTop, walked);
+            // (So too in a larger photo, where that last row breaks off over
+            // the whole width by what a row off shows and by twice what the
+            // place found above does: that place is a photo's own edge
+            // along a boundary of rows (a counter's top read 6.7 where the
+            // last row, the damage's noise from a third of the way along it,
+            // broke off by 31).)
+            if (!fewRows && at >= 0 && lastRowBreak >= kSureOffset
+                && lastRowBreak >= 2 * PictureBreakLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at)) {
+                walkedBreaks = true;
+                at = -1;
+            }
             // (Nor where it breaks off in those rows: the damage can lie
             // further up, the codes out of step decoding on for more rows, a
             // shift hidden where the picture is smooth. Codes that fell out
@@ -3498,8 +3513,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         if (nothingPlaced) {
             seamed = PixelSeamLostRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnitsLeftOver,
                                       s.llOutOfStepAt);
-            if (seamed >= 0)
+            if (seamed >= 0) {
                 s.nBadFromRow = std::min(s.nBadFromRow, int(seamed * s.nUnitHeight));
+                seamPlaced[size_t(&s - survey.scans.data())] = 1;
+            }
         }
         // (Nor, also where the place is only the data's end, the codes
         // showing the damage nowhere, does the seam of a shift that begins
@@ -3517,8 +3534,10 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         if (seamed < 0 && (nothingPlaced || fellBack) && (s.llOutOfStepAt < 0 || unplacedAbove)) {
             off = SeamShiftedOffRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnits,
                                     s.llUnitsLeftOver);
-            if (off >= 0)
+            if (off >= 0) {
                 s.nBadFromRow = std::min(s.nBadFromRow, int(off * s.nUnitHeight));
+                seamPlaced[size_t(&s - survey.scans.data())] = 1;
+            }
         }
         // (Damage in the top row of units shifts every row below alike: no
         // row shows where it begins, the picture is off from the top. Not
@@ -3550,17 +3569,27 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // row, and the data ran out before its last units, the seam can fade
         // in the smooth rows and lack in the last: the rows from where it
         // shows in nearly every row down are lost, also where the place was
-        // only the data's end.)
-        if (seamed < 0 && off < 0 && s.nBadFromRow > 0 && s.llUnitsLeftOver < 0
-            && (nothingPlaced || onlyDataEnd)) {
+        // only the data's end. So too where the place is only the one the
+        // search fell back to (where the codes showed being out of step, or
+        // the last row of units where the data held units beyond the last),
+        // the picture breaking off at no boundary above it: a seam that
+        // begins below a flat top, or that fades in the textured rows
+        // further down (a hedge, a lawn), is the shift's, which no break
+        // across a boundary of rows shows, the units going on from those
+        // above.)
+        const bool onlyFellBack = fellBack && from == fellBackTo && s.llUnitsLeftOver != 0;
+        if (seamed < 0 && off < 0 && s.nBadFromRow > 0
+            && ((s.llUnitsLeftOver < 0 && (nothingPlaced || onlyDataEnd)) || onlyFellBack)) {
             int64_t faint = onlyDataEnd ? PixelSeamLostRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight,
                                                            s.llUnitsLeftOver, s.llOutOfStepAt)
                                         : -1;
             if (faint < 0)
                 faint = PixelSeamLostRow(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnitsLeftOver,
                                          s.llOutOfStepAt, true);
-            if (faint >= 0)
+            if (faint >= 0) {
                 s.nBadFromRow = std::min(s.nBadFromRow, int(faint * s.nUnitHeight));
+                seamPlaced[size_t(&s - survey.scans.data())] = 1;
+            }
         }
         // Where every row of units below the one the codes showed being out
         // of step in differs from itself shifted back by less than shows,
@@ -4137,12 +4166,17 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
     // photo a few rows of MCUs high, one in the row the codes fell back
     // into step in, the lower part named from the next: the step is the
     // damage's own, in that row's last few units, which show little of it
-    // over its width.)
+    // over its width. Nor, where the seam of a shift placed the lower part
+    // further down, one that offsets the colours below it by less than a
+    // viewer sees: the damage can have begun there, but the rows down to
+    // the seam's are within a few levels of the photo, the shift hidden in
+    // a flat sky until the picture's detail shows it.)
     for (JpegScanSurvey::Scan& s : survey.scans) {
         if (survey.bProgressive || s.llUnitsWide <= 0 || s.nBadFromRow < 0 || loss.nDcStepRow < 0
             || loss.nRows != survey.nHeight || loss.nDcStepRow >= s.nBadFromRow
             || (s.bInStepStartKnown && loss.nDcStepRow >= s.llInStepFirst / s.llUnitsWide * s.nUnitHeight)
-            || (s.nBadToRow < survey.nHeight && DcStepUnseen(decoded(), s, loss.nDcStepRow)))
+            || ((s.nBadToRow < survey.nHeight || seamPlaced[size_t(&s - survey.scans.data())])
+                && DcStepUnseen(decoded(), s, loss.nDcStepRow)))
             continue;
         if (s.llInStepFirst >= 0 && s.nUnitHeight > 0
             && (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows

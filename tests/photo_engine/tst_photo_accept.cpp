@@ -1176,6 +1176,7 @@ private slots:
             {"dx10-1x1-progressive.jpg", {"-quality", "90", "-progressive", "-sample", "1x1"}, &dx10.out},
             {"dx10-1x2.jpg", {"-quality", "90", "-sample", "1x2"}, &dx10.out},
             {"dx10-1x1.jpg", {"-quality", "90", "-sample", "1x1"}, &dx10.out},
+            {"ixus-1x1-q92.jpg", {"-quality", "92", "-sample", "1x1"}, &ixus.out},
             // (A restart marker behind every four MCUs, in a picture whose
             // last row of MCUs is cut by its height.)
             {"portrait-2x1-restart4.jpg", {"-quality", "90", "-restart", "4B", "-sample", "2x1"}, &portrait.out},
@@ -2202,6 +2203,34 @@ private slots:
             // the picture breaking off at no boundary of rows above it.)
             {"one bit flipped, the data a unit short, placed only at the data's end", made + "sanyo-1x2.jpg",
              Patch(4789, "3f"), true},
+            // (So too where the place is only the one the search fell back
+            // to: where the codes showed being out of step eighteen rows of
+            // MCUs below the seam's start, or, a unit left over behind the
+            // last and the codes showing the damage nowhere, the last row.
+            // The seam begins under a flat top and fades in the textured
+            // rows further down, a hedge and a lawn; not the last rows alone
+            // are off.)
+            {"one bit flipped, the data a unit short, the seam faint, rows above the codes' place",
+             made + "dx10-1x2.jpg", Patch(42423, "8f"), true},
+            {"one bit flipped, a unit left over, the seam under a flat top fading in the rows below",
+             made + "ixus-1x1-q92.jpg", Patch(12625, "e3"), true},
+            {"random bytes, a unit left over, the seam under a flat top fading in the rows below",
+             made + "ixus-1x1-q92.jpg", Patch(9851, "9cb5069a213075c72d833c6e1482d396"), true},
+            // (Nor from a step of the colours along a boundary of rows of
+            // MCUs in the flat sky above, where the seam placed the shift
+            // lower down: the step offsets the rows below it by under what
+            // a viewer sees, and they are off only from where the mountain's
+            // detail shows the shift.)
+            {"random bytes, the shift's seam under a flat sky below a step of its colours",
+             jpeg + "exiforg-olympus-c960.jpg",
+             Patch(12779, "09d080eef7ce2239e59a18f2b503543282b2dcbea3fd90848b2b920bef22ecba"), true},
+            // (Nor, where the damage lies in the last row of MCUs, its noise
+            // from a third of the way along it, from a photo's own straight
+            // edge along a boundary of rows of MCUs above: the last row
+            // breaks off over the whole width by far more.)
+            {"random bytes in the last row of MCUs, a photo's own edge along a boundary above",
+             jpeg + "exiforg-sony-d700.jpg",
+             Patch(78988, "d9fc53f55d09329438b25761aa9bdda14b1fc73a024bdf37da262d1b80e0fa6a"), true},
             // (Nor from the row of a run of zeros whose shift runs on under
             // a flat sky, the colours behind them not offset: the rows that
             // differ from themselves shifted back by less than shows are as
