@@ -1922,9 +1922,10 @@ void SettleLowerPartRow(const QImage& image, int height, JpegScanSurvey::Scan& s
     // row above, the damage began in the named row: the last units above
     // that break off are a graphic's own edge (a box's top, 28 levels,
     // over rows as they were).)
-    const bool ownEdgeAbove = rows <= 2 * kOutOfStepRows && at >= 0 && at / wide == row && (at % wide) * 2 > wide
-                              && RowStartBreakLevels(image, s.nUnitHeight, row, int((at % wide) * s.nUnitWidth))
-                                     < kSeenOffset;
+    const double before = rows <= 2 * kOutOfStepRows && at >= 0 && at / wide == row && (at % wide) * 2 > wide
+                              ? RowStartBreakLevels(image, s.nUnitHeight, row, int((at % wide) * s.nUnitWidth))
+                              : -1;
+    const bool ownEdgeAbove = before >= 0 && before < kSeenOffset;
     if (rowEnd >= kSeenOffset && !spread && !ownEdgeAbove) {
         s.nBadFromRow = int((row - 1) * s.nUnitHeight);
         return;
