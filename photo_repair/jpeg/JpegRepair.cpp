@@ -1910,14 +1910,26 @@ void SettleLowerPartRow(const QImage& image, int height, JpegScanSurvey::Scan& s
     const bool spread = rows <= 2 * kOutOfStepRows && int64_t(s.nUnitHeight) * 10 <= height && rowEnd >= 0
                         && breakFrom < image.width()
                         && rowEnd * image.width() < kSureOffset * double(image.width() - breakFrom);
-    if (rowEnd >= kSeenOffset && !spread) {
-        s.nBadFromRow = int((row - 1) * s.nUnitHeight);
-        return;
-    }
     int64_t at = -1;
     for (const int64_t p : {s.llInStepFirst, s.llOutOfStepAt})
         if (p >= 0)
             at = at < 0 ? p : std::min(at, p);
+    // (Damage that began in the last units of the row above leaves the
+    // codes out of step from there on, so the units of the named row before
+    // the place the codes showed are the damage's noise too. Where that
+    // place lies past the first half of the named row, in a photo a few
+    // rows of units high, and the row's units before it run on from the
+    // row above, the damage began in the named row: the last units above
+    // that break off are a graphic's own edge (a box's top, 28 levels,
+    // over rows as they were).)
+    const double before = rows <= 2 * kOutOfStepRows && at >= 0 && at / wide == row && (at % wide) * 2 > wide
+                              ? RowStartBreakLevels(image, s.nUnitHeight, row, int((at % wide) * s.nUnitWidth))
+                              : -1;
+    const bool ownEdgeAbove = before >= 0 && before < kSeenOffset;
+    if (rowEnd >= kSeenOffset && !spread && !ownEdgeAbove) {
+        s.nBadFromRow = int((row - 1) * s.nUnitHeight);
+        return;
+    }
     if (at < 0 || at / wide != row || (wide - at % wide) * 8 > wide || row + 1 >= rows)
         return;
     const double tail = RowEndBreakLevels(image, s.nUnitWidth, s.nUnitHeight, row);
@@ -2091,6 +2103,22 @@ void SettleFirstRowOff(const QImage& image, int height, JpegScanSurvey::Scan& s)
         s.nBadFromRow = int(last * uh);
         return;
     }
+    // (Where the damage's own noise placed the row, in it, and the codes
+    // showed being out of step only in a row below, the noise fills the
+    // row's units from its run's start to the row's end down all its rows
+    // of pixels: in a photo a row of units is more than a tenth of, that
+    // row is off over its width where those units span a sixth of it or
+    // more, though its upper boundary breaks off little, the noise stepping
+    // as much beside it (a 58-row photo's last two units of eight: rows 10
+    // to 16 levels off, their boundary reading under 2; a 66-row photo's
+    // last unit of thirteen, four pixels wide, left its row 3 to 4 off).
+    // Only in units one row of blocks high: in units of two, the noise can
+    // lie in the lower blocks alone, the top ones as they were.)
+    if (s.bBadFromNoise && s.llNoiseRunAt >= 0 && s.llNoiseRunAt / wide == row && s.llOutOfStepAt >= 0
+        && s.llOutOfStepAt / wide > row && uh == 8 && int64_t(uh) * 10 > height
+        && 6 * (image.width() - std::min<int64_t>(image.width(), s.llNoiseRunAt % wide * s.nUnitWidth))
+               >= image.width())
+        return;
     s.nBadFromRow = int(std::min<int64_t>(height, FirstRowShownOff(image, s.nUnitWidth, uh, row, last, true) * uh));
 }
 
@@ -2629,6 +2657,27 @@ double UnitBusyLevels(const QImage& image, int64_t wide, int unitWidth, int unit
 // units high, but among busy neighbours: none stood out from them as
 // FirstNoiseUnit asks.)
 constexpr double kNoiseBusy = 40;
+
+// The first unit of the run of units as busy as noise (kNoiseBusy) in the
+// row of unit NOISE (WIDE units to a row, UNITWIDTH x UNITHEIGHT pixels)
+// that takes in NOISE and runs on to the row's end and over the next row's
+// first unit: codes out of step decode noise from the damage on, over the
+// row's end, and the first units of that noise do not stand out from their
+// neighbours as FirstNoiseUnit asks. -1 where the units from NOISE to the
+// next row's first are not all so busy (a photo's own busy stretch ends in
+// its row).
+int64_t NoiseRunStart(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t noise)
+{
+    if (wide <= 0 || noise < 0)
+        return -1;
+    for (int64_t n = noise + 1; n <= (noise / wide + 1) * wide; ++n)
+        if (UnitBusyLevels(image, wide, unitWidth, unitHeight, n) < kNoiseBusy)
+            return -1;
+    int64_t first = noise;
+    while (first % wide > 0 && UnitBusyLevels(image, wide, unitWidth, unitHeight, first - 1) >= kNoiseBusy)
+        --first;
+    return first;
+}
 
 // The rows of units up to which a photo is one of a few rows, too few for
 // the measures of an offset across a boundary of rows (which set it against
@@ -3309,6 +3358,32 @@ double JpegBlockEdgeBalance(const QString& strPath)
     return factors.size() % 2 ? factors[half] : (factors[half - 1] + factors[half]) / 2;
 }
 
+namespace {
+
+// Whether a step of the DC values along row of units ROW of a photo of
+// HEIGHT rows (the codes in step, S its one scan) begins in the row's last
+// units, so that the row is as it was over its width: in a photo of at
+// most kFewUnitRows rows of units, the row's last units break off from the
+// row above by less than a row off shows (kSureOffset), the next row by
+// kSureOffset or more and three times as much. A DC offset from column k
+// of the row on breaks the row off across its upper boundary from k to its
+// end, the next across its upper boundary before k, each as far as the
+// offset over those columns: the next breaking off three times as much
+// puts k in the row's last quarter. (A 64-row photo's last unit of eleven,
+// offset by over 50 levels: the row 5 to 7 levels off, reading 7.0, the
+// next 36.8.)
+bool LateStepInRow(const QImage& image, const JpegScanSurvey::Scan& s, int height, int64_t row)
+{
+    if (s.nUnitHeight <= 0 || (height + s.nUnitHeight - 1) / s.nUnitHeight > kFewUnitRows
+        || (row + 2) * s.nUnitHeight > height)
+        return false;
+    const double here = RowEndBreakLevels(image, s.nUnitWidth, s.nUnitHeight, row);
+    const double next = RowEndBreakLevels(image, s.nUnitWidth, s.nUnitHeight, row + 1);
+    return here >= 0 && here < kSureOffset && next >= kSureOffset && next >= 3 * here;
+}
+
+} // namespace
+
 void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
 {
     loss.strLost.clear();
@@ -3343,6 +3418,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // width: one that begins far across it leaves it as it was.)
             if (levels >= 0 && levels < kViewedOffset)
                 loss.nDcStepRow = -1;
+            else if (loss.nDcStepRow % s.nUnitHeight == 0 && LateStepInRow(picture, s, survey.nHeight, row))
+                loss.nDcStepRow = int(std::min<int64_t>(survey.nHeight, (row + 1) * s.nUnitHeight));
             else if (loss.nDcStepRow % s.nUnitHeight == 0)
                 loss.nDcStepRow = int(std::min<int64_t>(
                     survey.nHeight,
@@ -3504,6 +3581,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 s.nBadFromRow =
                     int(std::min<int64_t>(survey.nHeight, own ? lost : std::min<int64_t>(s.nBadFromRow, lost)));
                 s.bBadFromNoise = true;
+                s.llNoiseRunAt = NoiseRunStart(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, noise);
             }
         }
         // (Where nothing shows the place, a shift from the first row of units
@@ -4147,6 +4225,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             if (noiseRow >= 0) {
                 row = noiseRow;
                 s.bBadFromNoise = true;
+                s.llNoiseRunAt = NoiseRunStart(picture, wide, s.nUnitWidth, s.nUnitHeight, noiseAt);
             }
             s.nBadFromRow = offsetFromTop ? 0 : int(std::min<int64_t>(survey.nHeight, row * s.nUnitHeight));
             s.nBadToRow = survey.nHeight;
@@ -4155,6 +4234,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // codes showed are lost.)
             s.nBadFromRow = int(std::min<int64_t>(s.nBadFromRow, noiseRow * s.nUnitHeight));
             s.bBadFromNoise = true;
+            s.llNoiseRunAt = NoiseRunStart(picture, wide, s.nUnitWidth, s.nUnitHeight, noiseAt);
         }
     }
     // A step of the picture's colours along a boundary of rows of MCUs

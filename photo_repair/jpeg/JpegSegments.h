@@ -197,6 +197,11 @@ struct JpegScanSurvey {
         // nBadFromRow is the row of the first unit the damaged codes left as
         // noise (in a photo a few rows of units high): the damage began there.
         bool bBadFromNoise = false;
+        // Where the damage's noise placed nBadFromRow: the first unit of
+        // the run of units as busy as noise, in the row of the unit found,
+        // that takes it in and runs on over the next row's first unit; -1
+        // none, or where those units are not all so busy.
+        int64_t llNoiseRunAt = -1;
         // A progressive scan of detail of one component without restart
         // intervals: where the data of each row of its blocks that the walk
         // reached starts (the byte behind the one that holds its first bit),

@@ -2530,6 +2530,25 @@ private slots:
             // from that row, whose last unit alone shows it.)
             {"random bytes, the data failing in a row's last unit, 64 rows", jpeg + "invalid-image01137.jpg",
              Patch(20671, "2612043a095a286c826f8148468759ff"), true},
+            // (Nor, where the codes showed being out of step past the middle
+            // of the row named and its units before that place run on from
+            // the row above, does a break of the last units above name the
+            // row above: a graphic's boxes' top edge. 4:1:1, the rows off
+            // from the next row on.)
+            {"one bit flipped past a row's middle, a graphic's boxes' top edge above, 4:1:1, 120 rows",
+             made + "01088-4x1-opt.jpg", Patch(5245, "fa"), true},
+            // (The damage's noise in a row's last two units, the codes out of
+            // step two rows below: that row is off over its width, though
+            // its upper boundary breaks off little. 58 rows.)
+            {"random bytes whose noise fills a row's last units, 58 rows", jpeg + "invalid-image01551.jpg",
+             Patch(14567, "f589e57b50a8d4eacfae9e936f1ffd9d4d09a49a1ecdc762ac7d8b3e234472c01a3e2847b00766585b04f298c033f5"
+                          "7a11f82f7c64d374e57915589353147ed8"),
+             true},
+            // (A DC offset from a row's last unit on, the codes in step: that
+            // row is a few levels off over its width, the lower part in
+            // wrong colours from the next. 64 rows.)
+            {"a byte zeroed, the colours offset from a row's last unit, 64 rows", jpeg + "invalid-image01137.jpg",
+             Zeros(22123, 1), true},
             // Zeros over a refinement of the DC values, stuffed bytes among
             // them: the bits left behind its last block (a decoder warns of
             // them) go.
