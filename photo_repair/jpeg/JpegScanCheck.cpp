@@ -2495,6 +2495,18 @@ constexpr double kMostLevelledOffset = 32;
 constexpr double kUnseenQuietOffset = 3;
 constexpr double kSeenQuietOffset = 6;
 constexpr double kQuietSeamCost = 0.6;
+// Where the one sign of damage is a DC value out of range: the rows of MCUs
+// where the seam gets smoothest that are tried for the step in front of it.
+constexpr size_t kFarStepsTried = 4;
+
+// A photo of at most twice kOutOfStepRows rows of MCUs: its seams are too
+// short and few to tell a step that does not stand out from its own edges
+// and texture (in a 66-row photo the luma's offset read twice what the rows
+// below carried).
+bool FewMcuRows(const DecodedDc& d)
+{
+    return d.wide <= 0 || (d.units + d.wide - 1) / d.wide <= 2 * kOutOfStepRows;
+}
 
 // (NEARSTART: the first column of its row that P may lie in. SEEN: the
 // codes showed the damage, and fell back into step behind it.)
@@ -2540,11 +2552,67 @@ int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p, int6
     const bool shortStart = x < 8 && nearStart < 4, fewStart = x < 4;
     const double apart =
         seen ? std::max(3.0, std::abs(offset) * unit / 3) : std::max(1.5, std::abs(offset) * unit / 4);
+    // (A part beside the step that a photo's own edge along its boundary
+    // made look like it jumps with the offset. Behind damage the codes
+    // showed, one that jumps the other way is the photo's texture over those
+    // few MCUs, not such an edge: it tells against the step only where it
+    // reads the whole offset. In a textured photo the part behind P's column
+    // on the next row read 4.7 levels against an offset of 8 that every row
+    // below carried.)
+    const auto beside = [&](double part) {
+        return seen && !FewMcuRows(d) && part * offset < 0 ? std::abs(part) >= 2 * half : std::abs(part) >= half;
+    };
     if ((!shortRest && !shortStart && std::abs(upper - lower) > apart)
         || (!shortRest && std::abs(ExcessMedian(d, s, i, p, row + d.wide, offset * unit)) >= half)
         || (!fewStart && std::abs(ExcessMedian(d, s, i, row + d.wide, p + d.wide, offset * unit)) >= half)
-        || (!fewStart && std::abs(ExcessMedian(d, s, i, row, p, 0, -1)) >= half)
-        || (!shortRest && std::abs(ExcessMedian(d, s, i, p + d.wide, row + 2 * d.wide, 0, 1)) >= half))
+        || (!fewStart && beside(ExcessMedian(d, s, i, row, p, 0, -1)))
+        || (!shortRest && beside(ExcessMedian(d, s, i, p + d.wide, row + 2 * d.wide, 0, 1))))
+        return 0;
+    return offset;
+}
+
+// Whether every DC value of the MCUs from P on lies within the range of 8-bit
+// samples (a step of its table to spare, as the walk allows) with each
+// component's OFFSETS (in steps of its DC values) taken off.
+bool DcInRangeFrom(const DecodedDc& d, const ScanSetup& s, int64_t p, const std::vector<int>& offsets)
+{
+    const size_t nc = s.scan.size();
+    for (size_t i = 0; i < nc && i < offsets.size(); ++i) {
+        const Component& c = s.frame[size_t(s.scan[i])];
+        const int h = nc == 1 ? 1 : c.h, v = nc == 1 ? 1 : c.v;
+        const int64_t q = std::max<int64_t>(1, std::lround(d.levelsPerDc[i] * 8));
+        for (int64_t n = std::max<int64_t>(0, p); n < d.units; ++n)
+            for (int b = 0; b < h * v; ++b) {
+                const int64_t row = (n / d.wide) * v + b / h, col = (n % d.wide) * h + b % h;
+                const size_t k = size_t(row * d.wide * h + col);
+                if (k < d.dc[i].size() && std::abs(int64_t(d.dc[i][k] - offsets[i]) * q) > 1024 + 2 * q)
+                    return false;
+            }
+    }
+    return true;
+}
+
+// The largest offset of a component whose step does not stand out that is
+// put right beside one whose step does, in levels.
+constexpr double kMostSmallOffset = 3;
+
+// The integer offset of component I's DC values from MCU P on that leaves
+// the seam above the MCUs behind P smoothest, where it is small (up to
+// kMostSmallOffset) and the seam is smoother with it than without it and
+// than with one more or less; 0 otherwise.
+int SmallSeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p)
+{
+    const double unit = d.levelsPerDc[i];
+    const int median = int(std::lround(ExcessMedian(d, s, i, p, p + d.wide) / unit));
+    int offset = median;
+    for (const int k : {median - 1, median + 1})
+        if (ExcessCost(d, s, i, p, p + d.wide, k * unit) < ExcessCost(d, s, i, p, p + d.wide, offset * unit))
+            offset = k;
+    const int more = std::max(1, int(std::lround(1 / unit)));
+    const double with = ExcessCost(d, s, i, p, p + d.wide, offset * unit);
+    if (offset == 0 || std::abs(offset) * unit > kMostSmallOffset || with >= ExcessCost(d, s, i, p, p + d.wide, 0)
+        || with >= ExcessCost(d, s, i, p, p + d.wide, (offset - more) * unit)
+        || with >= ExcessCost(d, s, i, p, p + d.wide, (offset + more) * unit))
         return 0;
     return offset;
 }
@@ -2566,9 +2634,10 @@ double SeamGain(const DecodedDc& d, const ScanSetup& s, int64_t p)
 
 // SeamGain at every MCU of the scan from FIRST to LAST, the seam's jumps
 // worked out once: per MCU the largest gain (P the MCU, -1 none), the MCUs
-// skipped where WANTED says no.
+// skipped where WANTED says no. (ALL, when given, gets every MCU's gain.)
 int64_t BestSeamGain(const DecodedDc& d, const ScanSetup& s, int64_t first, int64_t last,
-                     const std::function<bool(int64_t)>& wanted, double* best)
+                     const std::function<bool(int64_t)>& wanted, double* best,
+                     std::vector<std::pair<double, int64_t>>* all = nullptr)
 {
     const size_t nc = s.scan.size();
     const int64_t from = std::max<int64_t>(first, 2 * d.wide), to = std::min(last + d.wide, d.units - d.wide);
@@ -2600,6 +2669,8 @@ int64_t BestSeamGain(const DecodedDc& d, const ScanSetup& s, int64_t first, int6
             if (without > 0)
                 gain += (without - with) / without;
         }
+        if (all)
+            all->emplace_back(gain, n);
         if (gain > *best) {
             *best = gain;
             p = n;
@@ -2702,8 +2773,10 @@ namespace {
 // damage can have reached and the first behind it in step, the one where
 // the seam above the MCUs behind it gets smoothest; or, where the codes
 // showed no damage at all (QUIETOUT), sought over the whole scan. False where
-// there is no such photo or MCU.
-bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, DecodedDc& dc, int64_t& p, bool* quietOut)
+// there is no such photo or MCU. (SCANOUT, when given, gets what the walk
+// found of the scan.)
+bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, DecodedDc& dc, int64_t& p, bool* quietOut,
+                    JpegScanSurvey::Scan* scanOut = nullptr)
 {
     JpegScanSurvey survey;
     if (!SurveyJpegScans(strPath, survey) || survey.bProgressive || survey.scans.size() != 1)
@@ -2754,6 +2827,8 @@ bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, Decode
             }
     }
     *quietOut = quiet;
+    if (scanOut)
+        *scanOut = scan;
     return p >= 0;
 }
 
@@ -2926,59 +3001,130 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
     DecodedDc dc;
     int64_t p = -1;
     bool quiet = false;
-    if (!DcBehindDamage(strPath, s, data, dc, p, &quiet))
+    JpegScanSurvey::Scan scan;
+    if (!DcBehindDamage(strPath, s, data, dc, p, &quiet, &scan))
         return false;
     std::vector<int> offsets(s.scan.size());
-    bool any = false, every = true;
-    for (size_t i = 0; i < s.scan.size(); ++i) {
-        // (From a row's second MCU on, also behind damage the codes
-        // showed: the step's part from P on then runs nearly the whole
-        // row, and the seam of the next row beyond P's column, which the
-        // offset leaves as it was, tells it from a picture's own edge.)
-        offsets[i] = SeamOffset(dc, s, i, p, 1, !quiet);
-        any = any || offsets[i] != 0;
-        // (A component whose seam shows a level or more that is not clear
-        // may still be offset.)
-        every = every && (offsets[i] != 0 || std::abs(ExcessMedian(dc, s, i, p, p + dc.wide)) < (quiet ? 3 : 1));
-    }
-    // (With no sign in the codes, a photo's own edge that runs along the
-    // boundaries of two rows of MCUs, stepping down at one MCU, fits such
-    // a seam too. Taken only where the offset is one a viewer sees and the
-    // seam is far smoother with each component's offset than without: an
-    // offset behind damage moves whole blocks, and leaves the seam as
-    // smooth as the photo around it; a photo's own edges do not fit so. A
-    // component offset by less than shows is left as it is. Nor where the
-    // seam itself, its jump not taken beyond those beside it, does not
-    // carry the offset: a step a row of MCUs away shows on the seams beside
-    // it as half of it, the other way, through the slope they take from it.)
-    if (quiet) {
-        double most = 0;
-        std::vector<double> jumps;
+    // Each component's offset from P on; false where they are not all clear
+    // (UNSEEN: the codes showed no damage at P; SMOOTH: the seam is to keep
+    // at most kQuietSeamCost of its cost with the offset).
+    const auto settle = [&](bool unseen, bool smooth) {
+        bool any = false, every = true;
         for (size_t i = 0; i < s.scan.size(); ++i) {
-            const double levels = std::abs(offsets[i]) * dc.levelsPerDc[i];
-            if (levels < kUnseenQuietOffset) {
-                offsets[i] = 0;
-                continue;
-            }
-            const double without = ExcessCost(dc, s, i, p, p + dc.wide, 0);
-            if (without <= 0
-                || ExcessCost(dc, s, i, p, p + dc.wide, offsets[i] * dc.levelsPerDc[i]) > kQuietSeamCost * without)
-                return false;
-            jumps.clear();
-            for (int64_t n = p; n < p + dc.wide; ++n)
-                jumps.push_back(JumpAcross(dc, s, i, n));
-            if (std::abs(MedianOf(jumps) - offsets[i] * dc.levelsPerDc[i]) >= levels / 2)
-                return false;
-            most = std::max(most, levels);
+            // (From a row's second MCU on, also behind damage the codes
+            // showed: the step's part from P on then runs nearly the whole
+            // row, and the seam of the next row beyond P's column, which the
+            // offset leaves as it was, tells it from a picture's own edge.)
+            offsets[i] = SeamOffset(dc, s, i, p, 1, !unseen);
+            any = any || offsets[i] != 0;
         }
-        if (most < kSeenQuietOffset)
+        for (size_t i = 0; i < s.scan.size(); ++i) {
+            // (Behind damage the codes showed, where another component's
+            // offset is clear, one whose seam is smoothest with a small
+            // offset of its own, a level or two, carries that: the damage
+            // changed its DC difference too, by too little for the step to
+            // stand out against the photo's texture. Left as it is, it would
+            // leave the rows below off by a few levels under a status naming
+            // the damaged rows alone.)
+            if (!unseen && any && offsets[i] == 0 && !FewMcuRows(dc))
+                offsets[i] = SmallSeamOffset(dc, s, i, p);
+            // (A component whose seam shows a level or more that is not
+            // clear may still be offset.)
+            every = every && (offsets[i] != 0 || std::abs(ExcessMedian(dc, s, i, p, p + dc.wide)) < (unseen ? 3 : 1));
+        }
+        // (With no sign in the codes, a photo's own edge that runs along the
+        // boundaries of two rows of MCUs, stepping down at one MCU, fits such
+        // a seam too. Taken only where the offset is one a viewer sees and
+        // the seam is far smoother with each component's offset than
+        // without: an offset behind damage moves whole blocks, and leaves the
+        // seam as smooth as the photo around it; a photo's own edges do not
+        // fit so. A component offset by less than shows is left as it is.
+        // Nor where the seam itself, its jump not taken beyond those beside
+        // it, does not carry the offset: a step a row of MCUs away shows on
+        // the seams beside it as half of it, the other way, through the slope
+        // they take from it.)
+        if (unseen) {
+            double most = 0;
+            std::vector<double> jumps;
+            for (size_t i = 0; i < s.scan.size(); ++i) {
+                const double levels = std::abs(offsets[i]) * dc.levelsPerDc[i];
+                if (levels < kUnseenQuietOffset) {
+                    offsets[i] = 0;
+                    continue;
+                }
+                const double without = ExcessCost(dc, s, i, p, p + dc.wide, 0);
+                if (without <= 0
+                    || (smooth
+                        && ExcessCost(dc, s, i, p, p + dc.wide, offsets[i] * dc.levelsPerDc[i])
+                               > kQuietSeamCost * without))
+                    return false;
+                jumps.clear();
+                for (int64_t n = p; n < p + dc.wide; ++n)
+                    jumps.push_back(JumpAcross(dc, s, i, n));
+                if (std::abs(MedianOf(jumps) - offsets[i] * dc.levelsPerDc[i]) >= levels / 2)
+                    return false;
+                most = std::max(most, levels);
+            }
+            if (most < kSeenQuietOffset)
+                return false;
+        }
+        // (Some components put right and others left offset would leave
+        // rows off by less than before, which no measure then tells from
+        // whole ones: all or none.)
+        return any && every;
+    };
+    if (!settle(quiet, true)) {
+        // Codes in step to the last unit whose one sign of damage is a DC
+        // value no picture has: the damage can lie hundreds of MCUs above
+        // it (a changed DC difference, the codes back in step at once),
+        // which nothing near that value measures. The step is sought over
+        // the whole scan above, as where the codes show no damage at all,
+        // and taken only where it offsets the values by at least as much as
+        // that value lies beyond the range, and every value from there on
+        // lies within the range with the offset taken off: an offset that
+        // leaves the value out of range, or one of another component, is not
+        // the one that put it there (in a 4:1:1 photo whose optimized tables
+        // decoded on out of step for rows of MCUs, a colour difference's
+        // step rows above was). The value out of range tells that an offset
+        // is there: the
+        // seam need not get as much smoother with it as where nothing tells
+        // so (a textured photo's seam kept 0.64 of its cost with an offset of
+        // 8 levels put right). Of the few MCUs where the seam gets smoothest,
+        // the first whose step is one: in MCUs one row of blocks high the
+        // seam below a step reads half of it the other way over its whole
+        // width, which can get as smooth.
+        if (quiet || scan.dOnlyWrongDcLevels <= 0 || scan.llInStepLast < 0 || FewMcuRows(dc))
+            return false;
+        double best = 0;
+        std::vector<std::pair<double, int64_t>> gains;
+        BestSeamGain(dc, s, dc.wide, std::min(scan.llInStepLast, dc.units - 1), [&dc](int64_t n) {
+            const int64_t x = n % dc.wide, row = n - x;
+            return x >= 1 && dc.wide - x >= 4 && row >= 2 * dc.wide && row + 3 * dc.wide <= dc.units;
+        }, &best, &gains);
+        // (The rows of MCUs whose best MCU gets the seam smoothest, each
+        // tried MCU by MCU from the one that gets it smoothest: the step's
+        // own MCU can get it a little less smooth than one beside it.)
+        std::stable_sort(gains.begin(), gains.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<int64_t> rows;
+        for (const auto& g : gains)
+            if (rows.size() < kFarStepsTried && std::find(rows.begin(), rows.end(), g.second / dc.wide) == rows.end())
+                rows.push_back(g.second / dc.wide);
+        bool found = false;
+        for (const int64_t row : rows)
+            for (size_t k = 0; k < gains.size() && !found; ++k) {
+                if (gains[k].second / dc.wide != row)
+                    continue;
+                p = gains[k].second;
+                if (!settle(true, false))
+                    continue;
+                double most = 0;
+                for (size_t i = 0; i < s.scan.size(); ++i)
+                    most = std::max(most, std::abs(offsets[i]) * dc.levelsPerDc[i]);
+                found = most >= scan.dOnlyWrongDcLevels && DcInRangeFrom(dc, s, p, offsets);
+            }
+        if (!found)
             return false;
     }
-    // (Some components put right and others left offset would leave rows
-    // off by less than before, which no measure then tells from whole
-    // ones: all or none.)
-    if (!any || !every)
-        return false;
     // (An offset of more than 32 levels comes from codes that decoded far off
     // their values before they came back in step: the seam's median is then
     // no sure measure of it, and an offset put right in part would leave the
