@@ -2284,6 +2284,11 @@ private slots:
                         "de45a0d0e3008f42a082475aa1b544374bb8de")},
             {"one bit flipped in the top row, shown in it, 4:2:0", made + "canon-2x2-opt.jpg", Patch(462, "44")},
             {"32 zero bytes in the top row, 4:4:0", made + "canon-1x2.jpg", Zeros(827, 32)},
+            // (Zeros in the top row whose codes fell back into step, the
+            // boundary below the span reading an offset a little over what
+            // shows while the units before the zeros show every row below
+            // 14 levels off across the boundary below them.)
+            {"64 zero bytes in the top row, codes back in step, 4:4:0", made + "canon-1x2.jpg", Zeros(1088, 64)},
             {"a random byte in the next row's first unit, the top row whole, 4:2:0", made + "canon-2x2-opt.jpg",
              Patch(702, "f9"), true},
             // (So too where the codes showed it only rows of units on, or
