@@ -3976,12 +3976,20 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // offset more), is taken only where the boundaries around the one
         // it crosses measure it as well above, rows a few levels off not
         // being the lower part lost; the band the codes showed is. Not
-        // where the seam of the DC values behind reads what a viewer sees.)
+        // where the seam of the DC values behind reads what a viewer sees;
+        // nor, behind a run of zeros, where the units before it in its row,
+        // every one of them behind the damage, show across the boundary
+        // below them an offset a row off shows: the rows below carry it,
+        // whatever the span's own boundary reads (zeros in the top row of a
+        // 68-row photo read 5 levels there, with every row below 14 off).)
         if (!offsetByDc && levels >= kSeenOffset && levels < kSureOffset && from == s.llInStepFirst
             && behind < kSureOffset
             && PixelOffsetLevelsOverBoundaries(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst,
                                                s.llInStepLast)
-                   < kSureOffset)
+                   < kSureOffset
+            && !(s.bInStepStartKnown
+                 && SeenOffsetBeforeLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast)
+                        >= kSureOffset))
             continue;
         // (Behind a run of zeros, where the units before it in its row
         // show no offset across the boundary below them, the rows behind

@@ -2552,11 +2552,23 @@ int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p, int6
     const bool shortStart = x < 8 && nearStart < 4, fewStart = x < 4;
     const double apart =
         seen ? std::max(3.0, std::abs(offset) * unit / 3) : std::max(1.5, std::abs(offset) * unit / 4);
+    // (A part beside the step that a photo's own edge along its boundary
+    // made look like it jumps with the offset. Behind damage the codes
+    // showed, one that jumps the other way is the photo's texture over those
+    // few MCUs, not such an edge: it tells against the step only where it
+    // reads the whole offset. In a textured photo the part behind P's column
+    // on the next row read 4.7 levels against an offset of 8 that every row
+    // below carried. Not in a photo a few rows of MCUs high, whose seams are
+    // too short and few to tell a step from its own edges and texture.)
+    const bool fewRows = d.wide <= 0 || (d.units + d.wide - 1) / d.wide <= kFewMcuRows;
+    const auto beside = [&](double part) {
+        return seen && !fewRows && part * offset < 0 ? std::abs(part) >= 2 * half : std::abs(part) >= half;
+    };
     if ((!shortRest && !shortStart && std::abs(upper - lower) > apart)
         || (!shortRest && std::abs(ExcessMedian(d, s, i, p, row + d.wide, offset * unit)) >= half)
         || (!fewStart && std::abs(ExcessMedian(d, s, i, row + d.wide, p + d.wide, offset * unit)) >= half)
-        || (!fewStart && std::abs(ExcessMedian(d, s, i, row, p, 0, -1)) >= half)
-        || (!shortRest && std::abs(ExcessMedian(d, s, i, p + d.wide, row + 2 * d.wide, 0, 1)) >= half))
+        || (!fewStart && beside(ExcessMedian(d, s, i, row, p, 0, -1)))
+        || (!shortRest && beside(ExcessMedian(d, s, i, p + d.wide, row + 2 * d.wide, 0, 1))))
         return 0;
     return offset;
 }

@@ -2374,6 +2374,11 @@ private slots:
                         "de45a0d0e3008f42a082475aa1b544374bb8de")},
             {"one bit flipped in the top row, shown in it, 4:2:0", made + "canon-2x2-opt.jpg", Patch(462, "44")},
             {"32 zero bytes in the top row, 4:4:0", made + "canon-1x2.jpg", Zeros(827, 32)},
+            // (Zeros in the top row whose codes fell back into step, the
+            // boundary below the span reading an offset a little over what
+            // shows while the units before the zeros show every row below
+            // 14 levels off across the boundary below them.)
+            {"64 zero bytes in the top row, codes back in step, 4:4:0", made + "canon-1x2.jpg", Zeros(1088, 64)},
             {"a random byte in the next row's first unit, the top row whole, 4:2:0", made + "canon-2x2-opt.jpg",
              Patch(702, "f9"), true},
             // (So too where the codes showed it only rows of units on, or
@@ -2840,6 +2845,17 @@ private slots:
              m_made.path() + QStringLiteral("/nikon-e950-420-q75-optimized.jpg"), Patch(62871, "cd")},
             {"one bit flipped, the one sign a DC value out of range far below",
              m_made.path() + QStringLiteral("/ricoh-rdc5300-grey-q85.jpg"), Patch(56884, "08")},
+            // (Zeros that offset the luma by 8 levels and a colour
+            // difference by under 2, whose own step does not stand out
+            // against the photo's texture: both are put right.)
+            {"32 zero bytes, a colour difference offset by under 2 levels", jpeg + "orientation-landscape_6.jpg",
+             Zeros(31953, 32)},
+            // (Random bytes whose codes fell back into step, the seam of
+            // the next row behind the step's column jumping the other way
+            // for the photo's texture: a part the step leaves alone.)
+            {"64 random bytes, the next row's seam behind the step textured", jpeg + "exiforg-sanyo-vpcg250.jpg",
+             Patch(46463, "e6905d04c99fdbf0720d10622577c831fb641dff860bb024e6caa8a19491c6eb"
+                          "0826097447551624b13a188d1785e368866edc3f95897a85b5b19e2c98975eb8")},
             {"one bit flipped, the rows below 100 levels off", jpeg + "exiforg-sony-d700.jpg", Patch(65993, "3a"), -2},
             {"64 zero bytes, the rows below 80 levels off", jpeg + "invalid-image01088.jpg", Zeros(54282, 64), -2},
             // (A changed bit or byte that leaves every code in step, one DC
@@ -2854,6 +2870,12 @@ private slots:
             {"one bit flipped, every code in step, the lower quarter", jpeg + "exiforg-fujifilm-dx10.jpg",
              Patch(105235, "d4")},
             {"one byte zeroed, every code in step", jpeg + "gps-DSCN0010.jpg", Zeros(117537, 1)},
+            // (Random bytes whose codes came back in step at once, their one
+            // sign a DC value out of range rows of MCUs below them, where the
+            // offset of 8 levels from them on drove a bright stretch beyond
+            // the range: the step is sought over the whole scan above.)
+            {"16 random bytes, the one sign a DC value out of range far below", jpeg + "orientation-portrait_8.jpg",
+             Patch(26135, "07bc728130e9f16f062eb1c4091f5438")},
             // (Bits flipped in AC values, the codes in step: the seams that
             // the whole scan is sought over include the photos' own edges
             // along two rows of MCUs, which are no offset to put right.)
