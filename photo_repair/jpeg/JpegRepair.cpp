@@ -4116,12 +4116,13 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // offset across the boundary the span crosses, set against the
         // median of the boundaries one to three rows of units above and
         // below it (the photo's own steps), is under what a row off to a
-        // viewer shows (kSureOffset), and the seam of the DC values behind
-        // the span reads less than a far offset (kFarSearchedOffset), the
-        // rows below are within a few levels of the photo: the band the
-        // zeros span is lost, not the lower part. The measure across the
-        // one boundary alone takes the photo's own edge along it for an
-        // offset: 35 levels read where no row behind was 2 off. Not where
+        // viewer shows (kSureOffset), and so is the seam of the DC values
+        // behind the span, the rows below are within a few levels of the
+        // photo: the band the zeros span is lost, not the lower part. The
+        // measure across the one boundary alone takes the photo's own edge
+        // along it for an offset: 35 levels read where no row behind was 2
+        // off. (A seam of 10 to 12 levels was read both where the rows below
+        // were whole and where every one was 11 off: those are left.) Not where
         // the codes showed being out of step: they decoded on out of step
         // behind the zeros, and the DC values behind can be offset by
         // what those units added up to (a lower part 10 levels off read 6
@@ -4141,7 +4142,7 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                                   ChromaBlendRows(s.nUnitHeight), true);
             if (around >= 0 && around < kSureOffset) {
                 const double seam = JpegDcOffsetBehindSpanLevels(strPath, from);
-                if (seam < kFarSearchedOffset)
+                if (seam < kSureOffset)
                     continue;
             }
         }

@@ -1852,16 +1852,15 @@ private slots:
             // of MCUs high: set against the boundaries around it, the one the
             // zeros cross steps by less than a row off shows, though across
             // it alone the photo's own edge reads up to 35 levels. The rows
-            // below are within a few levels of the photo, the band is named.
-            // A stuffed byte's zero flipped to a marker the repair clears,
-            // random bytes holding one, and zeros in a 4:1:1 graphic whose
-            // rows below are 5 levels off.)
-            {"a stuffed zero flipped, the marker cleared, a photo a few rows of MCUs high", jpeg + "Nikon_D70.jpg",
-             Patch(13357, "02"), true},
-            {"random bytes holding a marker, a photo eight rows of blocks high", jpeg + "invalid-image01137.jpg",
-             Patch(21707, "c9380f70393595765be68d2ad64871dba42fa2d8bc93b321dea65cff0fc89bc5"), true},
+            // below are within a few levels of the photo, the band is named:
+            // zeros in a 4:1:1 graphic whose rows below are 5 levels off.
+            // But where the DC values' seam behind them reads 8 levels or
+            // more, the rows below can be offset by that much: 64 zeros in a
+            // 58-row graphic, every row below 11 off, the lower part lost.)
             {"16 zero bytes, a 4:1:1 graphic, the rows below a few levels off", made + "01088-4x1-opt.jpg",
              Zeros(8422, 16), true},
+            {"64 zero bytes, a graphic 58 rows high, every row below offset by 11 levels",
+             jpeg + "invalid-image01551.jpg", Zeros(15220, 64), true},
             // (But where the codes ran on out of step behind the zeros, the
             // rows below offset by 10 levels, which the boundaries around
             // read as 5: the lower part is lost.)
