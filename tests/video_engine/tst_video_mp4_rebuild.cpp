@@ -5602,6 +5602,7 @@ void TestVideoMp4Rebuild::silentAacKeepsEveryFrame_data()
     QTest::addColumn<QString>("original");
     QTest::addColumn<int>("fromSixth"); // the sound's frames made silent: from this sixth
     QTest::addColumn<int>("toSixth");   // up to this one
+    QTest::addColumn<int>("framesOn");  // the first silent frame this many after the sixth's first
     // An undamaged recording of AAC whose sound goes digitally silent for a
     // stretch, each frame there a few bytes (as an encoder codes silence),
     // its movie box removed, beside its sample of other seconds and sound.
@@ -5610,14 +5611,20 @@ void TestVideoMp4Rebuild::silentAacKeepsEveryFrame_data()
     // the pictures, under "Completed". As ffmpeg interleaves them (a frame
     // or two between pictures), silent from the middle to the end and from
     // the first sixth on, the movie box before the media data or after it.
-    QTest::newRow("ffmpeg's interleaving, silent from the middle on") << "avc-faststart.mp4" << 3 << 6;
-    QTest::newRow("ffmpeg's interleaving, HEVC, silent from the first sixth on") << "hevc10-aac.mp4" << 1 << 6;
+    QTest::newRow("ffmpeg's interleaving, silent from the middle on") << "avc-faststart.mp4" << 3 << 6 << 0;
+    QTest::newRow("ffmpeg's interleaving, HEVC, silent from the first sixth on") << "hevc10-aac.mp4" << 1 << 6 << 0;
+    // Silent from the second of two frames between pictures on: the first
+    // frame of silence is stored after the last frame of sound, the two of
+    // them as long as one frame of the sample's.
+    QTest::newRow("ffmpeg's interleaving, silent from the second frame between two pictures on")
+        << "avc-faststart.mp4" << 3 << 6 << 1;
     // A camera's chunks of a second of pictures, each chunk of sound after
     // its run: silent from inside one chunk to inside the next.
-    QTest::newRow("camera, chunk after its run, silent from inside a chunk") << "avc-cam30.mp4" << 2 << 3;
+    QTest::newRow("camera, chunk after its run, silent from inside a chunk") << "avc-cam30.mp4" << 2 << 3 << 0;
     // Each chunk before its run, chunks of 10 and 15 pictures.
-    QTest::newRow("camera, chunk before its run, silent from the middle on") << "avc-cam10first.mp4" << 3 << 6;
-    QTest::newRow("camera, chunk before its run, silent from the first sixth on") << "avc-first15hd.mov" << 1 << 6;
+    QTest::newRow("camera, chunk before its run, silent from the middle on") << "avc-cam10first.mp4" << 3 << 6 << 0;
+    QTest::newRow("camera, chunk before its run, silent from the first sixth on")
+        << "avc-first15hd.mov" << 1 << 6 << 0;
 }
 
 void TestVideoMp4Rebuild::silentAacKeepsEveryFrame()
@@ -5625,6 +5632,7 @@ void TestVideoMp4Rebuild::silentAacKeepsEveryFrame()
     QFETCH(QString, original);
     QFETCH(int, fromSixth);
     QFETCH(int, toSixth);
+    QFETCH(int, framesOn);
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString sample =
         info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
@@ -5635,7 +5643,7 @@ void TestVideoMp4Rebuild::silentAacKeepsEveryFrame()
     sound.erase(std::remove_if(sound.begin(), sound.end(), [](const ProbedPacket& k) { return k.type != "audio"; }),
                 sound.end());
     QVERIFY(sound.size() >= 6);
-    QVERIFY(ShrinkSoundPackets(&d, sound, sound.size() * fromSixth / 6, sound.size() * toSixth / 6,
+    QVERIFY(ShrinkSoundPackets(&d, sound, sound.size() * fromSixth / 6 + framesOn, sound.size() * toSixth / 6,
                                kSilentStereoAacFrame));
     // The silent recording with its movie box, to compare with (it decodes
     // clean); then without.

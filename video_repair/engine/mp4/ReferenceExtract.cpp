@@ -2024,6 +2024,39 @@ NextAfterGap NextAfterLastGap(const std::vector<SoundGap>& gaps, const std::vect
     return total[last] >= most ? NextAfterGap::Picture : NextAfterGap::Untold;
 }
 
+// Where the sound goes silent between two pictures, the encoder's first
+// frames of silence are stored after the last frame of sound before them:
+// a gap that ends with a run of frames each ending by its syntax, shorter
+// than half the sample's shortest frame, the last at the gap's end. The
+// starts of such runs in [begin, end) within reach bytes of end, each with
+// its number of frames. A single such frame is taken only where the gap
+// after it opens with one (silence goes on): the last bytes of a frame that
+// codes sound now and then read as one by chance, never as two.
+struct SilentTail {
+    uint64_t at = 0;
+    int64_t frames = 0;
+};
+std::vector<SilentTail> SilentTailsIn(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r,
+                                      const AacStarts& starts, uint64_t reach, bool silenceAfter)
+{
+    std::vector<SilentTail> tails;
+    if (r.aacSamplingIndex < 0 || r.minSoundFrame == 0 || end <= begin || end > f.size())
+        return tails;
+    const auto small = [&](uint64_t s) {
+        const uint64_t e = ToldFrameEnd(f, s, end, r);
+        return e > s && 2 * (e - s) < r.minSoundFrame ? e : 0;
+    };
+    for (auto it = starts.at.rbegin(); it != starts.at.rend() && it->at > begin && end - it->at < reach; ++it) {
+        int64_t frames = 0;
+        uint64_t s = it->at;
+        for (uint64_t e = small(s); e > s; e = small(s))
+            s = e, ++frames;
+        if (s == end && frames > 0 && (frames >= 2 || silenceAfter))
+            tails.push_back({it->at, frames});
+    }
+    return tails;
+}
+
 // Splits the gaps of one region into AAC frames. With the sample's
 // interleaving known, the number of frames of each gap follows from the
 // pictures before it; where the region does not begin with its first
@@ -2065,6 +2098,44 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
             splitRows[i] = std::make_unique<AacSplitRows>(g.begin, g.end, startsOf(i), frameCost, false);
         return SplitCostFromRows(f, g.begin, g.end, uint32_t(k), startsOf(i), frameCost, *splitRows[i]);
     };
+    // The split of a gap into k frames whose last ones are frames of silence
+    // (see SilentTailsIn): the sound before them split into the rest. Its
+    // cost (1e9: none fits), where the silence begins and its frames.
+    struct TailSplit {
+        double cost = 1e9;
+        uint64_t at = 0;
+        int64_t frames = 0;
+    };
+    std::vector<std::vector<TailSplit>> tailSplits(gaps.size());
+    std::vector<FoundPiece> headPieces;
+    const auto tailSplitOf = [&](size_t i, int64_t k) -> TailSplit {
+        const SoundGap& g = gaps[i];
+        if (k < 2 || g.last || g.end > f.size() || g.begin >= g.end)
+            return TailSplit();
+        std::vector<TailSplit>& memo = tailSplits[i];
+        if (k >= int64_t(memo.size()))
+            memo.resize(size_t(k) + 1, TailSplit{-1, 0, 0});
+        TailSplit& best = memo[size_t(k)];
+        if (best.cost >= 0)
+            return best;
+        best = TailSplit();
+        bool silenceAfter = false;
+        if (i + 1 < gaps.size() && gaps[i + 1].begin < gaps[i + 1].end) {
+            const uint64_t b = gaps[i + 1].begin, e = ToldFrameEnd(f, b, std::min(gaps[i + 1].end, f.size()), r);
+            silenceAfter = e > b && 2 * (e - b) < r.minSoundFrame;
+        }
+        // (Each of the frames of silence is shorter than half the shortest
+        // frame, and at least one frame of sound comes before them.)
+        const uint64_t reach = uint64_t(k - 1) * std::max<uint32_t>(1, r.minSoundFrame / 2);
+        for (const SilentTail& t : SilentTailsIn(f, g.begin, g.end, r, startsOf(i), reach, silenceAfter)) {
+            if (t.frames >= k)
+                continue;
+            const double c = SplitAacFramesCounted(f, g.begin, t.at, r, uint32_t(k - t.frames), &headPieces);
+            if (c < best.cost)
+                best = {c, t.at, t.frames};
+        }
+        return best;
+    };
     std::vector<int64_t> toldFrames(gaps.size(), 0); // 0: not looked at
     const auto toldOf = [&](size_t i) {
         if (toldFrames[i] == 0) {
@@ -2083,15 +2154,18 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
         if (told > 0)
             return k == told ? 0.0 : misfit;
         const double bytes = double(g.end - g.begin);
-        if (k < 1 || bytes < k * low || bytes > k * high)
+        if (k < 1)
             return misfit;
+        const bool sized = bytes >= k * low && bytes <= k * high;
         if (g.last)
-            return 0.0;
+            return sized ? 0.0 : misfit;
         std::vector<double>& memo = splitCost[i];
         if (k >= int64_t(memo.size()))
             memo.resize(size_t(k) + 1, -1);
         if (memo[size_t(k)] < 0) {
-            memo[size_t(k)] = std::min(splitOf(i, k), misfit);
+            // (Frames of silence after the sound, however few their bytes,
+            // are frames of the count too.)
+            memo[size_t(k)] = std::min({sized ? splitOf(i, k) : misfit, tailSplitOf(i, k).cost, misfit});
         }
         return memo[size_t(k)];
     };
@@ -2130,7 +2204,8 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
         if (!g.last && k != other && k >= 1 && other >= 1) {
             // Where the sample leaves the number open, the one whose frames
             // fit better.
-            if (splitOf(i, other) < splitOf(i, k))
+            if (std::min(splitOf(i, other), tailSplitOf(i, other).cost)
+                < std::min(splitOf(i, k), tailSplitOf(i, k).cost))
                 k = other;
         }
         frames[i] = k;
@@ -2226,6 +2301,19 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
         const uint32_t k = byStarts || g.last || frames[i] < 1 ? 0 : uint32_t(frames[i]);
         const size_t before = out->sound.size();
         const uint64_t dropped = out->droppedSoundFrames;
+        // Where the count holds with frames of silence at the gap's end, and
+        // better than without them, the sound before them is split into the
+        // rest, and each of them kept as its own.
+        const TailSplit silent = k >= 2 && within ? tailSplitOf(i, k) : TailSplit();
+        if (silent.frames > 0 && silent.cost < 1 && silent.cost < splitOf(i, k)) {
+            SplitAacFramesWith(f, g.begin, silent.at, r, false, false, out, k - uint32_t(silent.frames), nullptr);
+            for (uint64_t s = silent.at, e = ToldFrameEnd(f, s, g.end, r); e > s && s < g.end;
+                 s = e, e = ToldFrameEnd(f, s, g.end, r))
+                out->sound.push_back({s, e - s});
+            kept[i] = int64_t(out->sound.size() - before) + int64_t(out->droppedSoundFrames - dropped);
+            gaps[i].starts = AacStarts();
+            continue;
+        }
         SplitAacFramesWith(f, g.begin, g.end, r, g.last && cut, g.last && !cut, out, k,
                            within ? &startsOf(i) : nullptr);
         // The encoder's last frame that the split took into the frame before
