@@ -639,6 +639,8 @@ private slots:
     void logRebuildKeepsPresentationOrder();
     void windowedReadsMatchMemory_data();
     void windowedReadsMatchMemory();
+    void walkReadsTheFileOnce_data();
+    void walkReadsTheFileOnce();
     void mediaCopiedAheadMatchesACopyAfterTheWalk_data();
     void mediaCopiedAheadMatchesACopyAfterTheWalk();
     void picturesSplitDuringTheWalk_data();
@@ -1646,6 +1648,92 @@ void TestVideoMp4Rebuild::windowedReadsMatchMemory()
     const QByteArray a = ReadAll(memory.output);
     QVERIFY(a.size() > 10000);
     QVERIFY2(ReadAll(windows.output) == a, "the windowed rebuild differs");
+}
+
+namespace {
+
+// A file's bytes, held in memory, read as FileWindowSource reads the file:
+// one window held, filled again from a sixteenth of a window before a read
+// it does not hold; the bytes it fills are counted. The file's descriptor
+// is given as that source gives it (the runs of zeros are looked for in
+// pieces read from the file itself, apart from the window).
+class CountedWindows : public WindowedSource {
+public:
+    CountedWindows(const QByteArray& bytes, uint64_t windowBytes, int fd)
+        : m_bytes(bytes), m_windowBytes(windowBytes), m_fd(fd)
+    {}
+    uint64_t size() const override { return uint64_t(m_bytes.size()); }
+    ByteView window(uint64_t p, uint64_t len) override
+    {
+        if (p > size() || len > size() - p || len > m_windowBytes)
+            return ByteView();
+        if (p < m_base || p + len > m_base + m_held) {
+            m_base = p - std::min({p, m_windowBytes / 16, m_windowBytes - len});
+            m_held = std::min(m_windowBytes, size() - m_base);
+            filled += m_held;
+        }
+        return ByteView{reinterpret_cast<const unsigned char*>(m_bytes.constData()) + p, len};
+    }
+    int fileDescriptor() const override { return m_fd; }
+    uint64_t filled = 0;
+
+private:
+    const QByteArray& m_bytes;
+    uint64_t m_windowBytes;
+    int m_fd;
+    uint64_t m_base = 0, m_held = 0;
+};
+
+} // namespace
+
+void TestVideoMp4Rebuild::walkReadsTheFileOnce_data()
+{
+    QTest::addColumn<QString>("damaged");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("H.264 + AAC, B pictures") << "video-mp4-rebuild/avc-bf-aac-nomoov.mp4"
+                                             << "video-mp4-rebuild/avc-bf-aac-ref.mp4";
+    QTest::newRow("H.264 + AAC, large pictures") << "video-mp4-rebuild/avc-qp4-aac-nomoov.mp4"
+                                                 << "video-mp4-rebuild/avc-qp4-aac-ref.mp4";
+    // A camera's chunks of AAC, silent from the middle on: frames whose
+    // syntax tells their ends.
+    QTest::newRow("camera, silent AAC") << "video-mp4-settings/avc-silent10own-nomoov.mp4"
+                                        << "video-mp4-settings/avc-silent10own-ref.mp4";
+}
+
+// The walk over a file without its movie box, read in windows, fills each
+// window about once: the AAC frames between the pictures are split from what
+// the walk found while it held their bytes, not by reading the whole file
+// again after it (a long recording's rebuild would take a quarter longer).
+// The frames are those found from memory.
+void TestVideoMp4Rebuild::walkReadsTheFileOnce()
+{
+    QFETCH(QString, damaged);
+    QFETCH(QString, reference);
+    const QByteArray sampleBytes = ReadAll(FixtureDir() + QLatin1Char('/') + reference);
+    const QByteArray bytes = ReadAll(FixtureDir() + QLatin1Char('/') + damaged);
+    QVERIFY(!sampleBytes.isEmpty() && !bytes.isEmpty());
+    const ByteView sample{reinterpret_cast<const unsigned char*>(sampleBytes.constData()),
+                          uint64_t(sampleBytes.size())};
+    const ByteView whole{reinterpret_cast<const unsigned char*>(bytes.constData()), uint64_t(bytes.size())};
+    const ReferenceProfile r = LearnReference(sample, nullptr);
+    QVERIFY(r.movieFound && r.sound == SoundKind::Aac);
+    const ExtractedStreams s = ExtractStreams(whole, r, nullptr);
+    QVERIFY(s.sound.size() > 100);
+    QFile file(FixtureDir() + QLatin1Char('/') + damaged);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const uint64_t windowBytes = 256u << 10;
+    CountedWindows source(bytes, windowBytes, file.handle());
+    const ExtractedStreams t = ExtractStreams(source, r, nullptr);
+    QCOMPARE(t.nalUnits.size(), s.nalUnits.size());
+    QCOMPARE(t.sound.size(), s.sound.size());
+    for (size_t i = 0; i < s.sound.size(); ++i)
+        QVERIFY2(t.sound[i].offset == s.sound[i].offset && t.sound[i].length == s.sound[i].length,
+                 qPrintable(QStringLiteral("sound frame %1 differs").arg(i)));
+    // (The walk looks back a little past a window's start now and then:
+    // under twice the file's bytes. Splits that read the sound again after
+    // the walk fill three times the file or more.)
+    QVERIFY2(source.filled <= 2 * uint64_t(bytes.size()),
+             qPrintable(QStringLiteral("%1 bytes read for a file of %2").arg(source.filled).arg(bytes.size())));
 }
 
 void TestVideoMp4Rebuild::mediaCopiedAheadMatchesACopyAfterTheWalk_data()
