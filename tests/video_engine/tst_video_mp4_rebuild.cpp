@@ -5349,6 +5349,7 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep_data()
     QTest::addColumn<QString>("original");
     QTest::addColumn<int>("fromSixth"); // the sound's packets made silent: from this sixth
     QTest::addColumn<int>("toSixth");   // up to this one
+    QTest::addColumn<int>("zeros"); // bytes zeroed inside a sound packet before the silence (0: none)
     // An undamaged recording of 16-bit PCM whose sound goes digitally silent
     // (every sample zero) for a stretch, its movie box removed, beside its
     // sample. The chunks and pictures around the silence lie where the
@@ -5357,23 +5358,28 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep_data()
     // A camera's chunks, each stored before its pictures, silent from the
     // middle on: the last chunk, longer than the rest (the sound starts 0.5 s
     // late and ends after the last picture), lasts its run's time.
-    QTest::newRow("camera, chunk before its run, last chunk longer") << "avc-late10firsts16own.mov" << 3 << 6;
+    QTest::newRow("camera, chunk before its run, last chunk longer") << "avc-late10firsts16own.mov" << 3 << 6 << 0;
     // The same with HEVC and B pictures, the last chunk shorter than its run
     // (the sound ends before the last pictures).
-    QTest::newRow("camera, chunk before its run, HEVC, last chunk shorter") << "hevc-noise10firstbs16own.mov" << 3 << 6;
+    QTest::newRow("camera, chunk before its run, HEVC, last chunk shorter") << "hevc-noise10firstbs16own.mov" << 3 << 6 << 0;
     // A camera's chunks, each stored after its pictures: the last chunk,
     // longer than the rest, ends the media data.
-    QTest::newRow("camera, chunk after its run, last chunk longer") << "avc-late15s16own.mov" << 3 << 6;
+    QTest::newRow("camera, chunk after its run, last chunk longer") << "avc-late15s16own.mov" << 3 << 6 << 0;
     // Silent for a sixth in the middle: a whole chunk of the camera's, and
     // the zeros reach from the pictures before it to those after it (a
     // wiped stretch that lies inside a chunk is named, see the z4kpcm rows).
-    QTest::newRow("camera, a whole chunk silent in the middle") << "avc-noise30bs16own.mov" << 2 << 3;
+    QTest::newRow("camera, a whole chunk silent in the middle") << "avc-noise30bs16own.mov" << 2 << 3 << 0;
     // A camera's chunks after their pictures, the media data opening with
     // pictures: the first chunk of sound ends where whole chunks of the
     // sample's size lead to the next run, not where a later silence ends
     // (which would take the runs between for sound).
-    QTest::newRow("camera, first chunk before a later silence, to the end") << "avc-cam15s16short.mov" << 3 << 6;
-    QTest::newRow("camera, first chunk before a later silence, in the middle") << "avc-cam15s16short.mov" << 2 << 3;
+    QTest::newRow("camera, first chunk before a later silence, to the end") << "avc-cam15s16short.mov" << 3 << 6 << 0;
+    QTest::newRow("camera, first chunk before a later silence, in the middle") << "avc-cam15s16short.mov" << 2 << 3 << 0;
+    // Fewer zeros than a wiped stretch's inside the sound before the
+    // silence, the samples on both sides loud: no silence of the
+    // recording's but wiped bytes, which keep their time and are named
+    // (when and how long), however silent the recording is elsewhere.
+    QTest::newRow("camera, small zeros inside its sound before the silence") << "avc-late15s16own.mov" << 3 << 6 << 1000;
 }
 
 void TestVideoMp4Rebuild::silentPcmKeepsItsStep()
@@ -5381,6 +5387,7 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep()
     QFETCH(QString, original);
     QFETCH(int, fromSixth);
     QFETCH(int, toSixth);
+    QFETCH(int, zeros);
     const QString orig = SettingsFixtures() + QLatin1Char('/') + original;
     const QString sample = orig.left(orig.size() - 4) + QStringLiteral("-ref.mov");
     QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
@@ -5392,6 +5399,21 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep()
     QVERIFY(sound.size() >= 6);
     for (int i = sound.size() * fromSixth / 6; i < sound.size() * toSixth / 6; ++i)
         d.replace(int(sound[i].pos), int(sound[i].size), QByteArray(int(sound[i].size), '\0'));
+    // The zeros from an odd byte on, inside one packet (48 kHz stereo: 4
+    // bytes a sample frame); named from the frame they begin in for the
+    // frames they reach into.
+    QString named;
+    if (zeros > 0) {
+        const ProbedPacket& k = sound[sound.size() / 6];
+        const int at = 1001;
+        QVERIFY(k.size >= at + zeros + 16 && sound.size() / 6 < sound.size() * fromSixth / 6);
+        d.replace(int(k.pos) + at, zeros, QByteArray(zeros, '\0'));
+        const int first = at / 4, frames = (at + zeros + 3) / 4 - first;
+        named = QStringLiteral("not fully repaired: Repaired, but its sound lay in wiped bytes (zeros) from %1 s for "
+                               "%2 s: it plays as silence there")
+                    .arg(QString::number((k.pts.toDouble() + first) / 48000, 'f', 2),
+                         QString::number(frames / 48000.0, 'f', 3));
+    }
     // The silent recording with its movie box, to compare with; then without.
     const QString silent = dir.filePath(QStringLiteral("silent.mov"));
     QVERIFY(WriteAll(silent, d));
@@ -5402,8 +5424,13 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep()
     const QString damaged = dir.filePath(QStringLiteral("moovless.mov"));
     QVERIFY(WriteAll(damaged, d));
     const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
-    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
-    QVERIFY2(!r.err.contains("wiped"), r.err.constData());
+    if (named.isEmpty()) {
+        QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
+        QVERIFY2(!r.err.contains("wiped"), r.err.constData());
+    } else {
+        QVERIFY2(r.exitCode == 1 && r.partial && !r.output.isEmpty(), r.err.constData());
+        QCOMPARE(QString::fromUtf8(r.err).trimmed(), named);
+    }
 
     const QList<StreamFrames> want = FramesOf(silent, "v"), got = FramesOf(r.output, "v");
     QVERIFY(!want.isEmpty() && !got.isEmpty());

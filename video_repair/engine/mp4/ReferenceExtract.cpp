@@ -3739,8 +3739,10 @@ SmallWipes SmallWipesOf(WindowedSource& f, const ExtractedStreams& walked, const
             }
             // Inside PCM that holds whole sample frames: silence. (A piece
             // that does not holds the rest of a picture whose start they took.)
-            if (pcm && !inUnit && inSound && sound->length % std::max<uint64_t>(1, PcmBytesPerFrame(r)) == 0)
+            if (pcm && !inUnit && inSound && sound->length % std::max<uint64_t>(1, PcmBytesPerFrame(r)) == 0) {
+                out.pcmSilence.push_back(run);
                 continue;
+            }
             if (pcm && inSound) {
                 out.runs.push_back(run);
                 continue;
@@ -3764,7 +3766,11 @@ SmallWipes SmallWipesOf(WindowedSource& f, const ExtractedStreams& walked, const
         // interleaving (and the picture each lay inside).
         if (pcm) {
             bool lead = false;
+            const std::vector<FoundPiece> looked = runs;
             runs = WipedInPcm(f, region, r, stop, runs, &out.insidePicture, &lead);
+            for (const FoundPiece& run : looked)
+                if (std::none_of(runs.begin(), runs.end(), [&](const FoundPiece& w) { return w.offset == run.offset; }))
+                    out.pcmSilence.push_back(run);
         }
         out.runs.insert(out.runs.end(), runs.begin(), runs.end());
     }
