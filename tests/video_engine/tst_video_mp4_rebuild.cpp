@@ -5361,7 +5361,8 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep_data()
     QTest::newRow("camera, chunk before its run, last chunk longer") << "avc-late10firsts16own.mov" << 3 << 6 << 0;
     // The same with HEVC and B pictures, the last chunk shorter than its run
     // (the sound ends before the last pictures).
-    QTest::newRow("camera, chunk before its run, HEVC, last chunk shorter") << "hevc-noise10firstbs16own.mov" << 3 << 6 << 0;
+    QTest::newRow("camera, chunk before its run, HEVC, last chunk shorter")
+        << "hevc-noise10firstbs16own.mov" << 3 << 6 << 0;
     // A camera's chunks, each stored after its pictures: the last chunk,
     // longer than the rest, ends the media data.
     QTest::newRow("camera, chunk after its run, last chunk longer") << "avc-late15s16own.mov" << 3 << 6 << 0;
@@ -5374,12 +5375,14 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep_data()
     // sample's size lead to the next run, not where a later silence ends
     // (which would take the runs between for sound).
     QTest::newRow("camera, first chunk before a later silence, to the end") << "avc-cam15s16short.mov" << 3 << 6 << 0;
-    QTest::newRow("camera, first chunk before a later silence, in the middle") << "avc-cam15s16short.mov" << 2 << 3 << 0;
+    QTest::newRow("camera, first chunk before a later silence, in the middle")
+        << "avc-cam15s16short.mov" << 2 << 3 << 0;
     // Fewer zeros than a wiped stretch's inside the sound before the
     // silence, the samples on both sides loud: no silence of the
     // recording's but wiped bytes, which keep their time and are named
     // (when and how long), however silent the recording is elsewhere.
-    QTest::newRow("camera, small zeros inside its sound before the silence") << "avc-late15s16own.mov" << 3 << 6 << 1000;
+    QTest::newRow("camera, small zeros inside its sound before the silence")
+        << "avc-late15s16own.mov" << 3 << 6 << 1000;
 }
 
 void TestVideoMp4Rebuild::silentPcmKeepsItsStep()

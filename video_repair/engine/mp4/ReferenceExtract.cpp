@@ -1520,8 +1520,8 @@ uint64_t ToldFrameEndIn(WindowedSource& f, uint64_t s, uint64_t limit, const Ref
     if (s >= limit || r.aacSamplingIndex < 0)
         return 0;
     if (known && limit <= known->toldUpTo) {
-        const auto it = std::lower_bound(known->told.begin(), known->told.end(), s,
-                                         [](const std::pair<uint64_t, uint32_t>& a, uint64_t at) { return a.first < at; });
+        const auto before = [](const std::pair<uint64_t, uint32_t>& a, uint64_t at) { return a.first < at; };
+        const auto it = std::lower_bound(known->told.begin(), known->told.end(), s, before);
         if (it != known->told.end() && it->first == s)
             return it->second > 0 && s + it->second <= limit ? s + it->second : 0;
     }
@@ -2129,7 +2129,8 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
     const auto toldOf = [&](size_t i) {
         if (toldFrames[i] == 0) {
             const SoundGap& g = gaps[i];
-            toldFrames[i] = g.end <= f.size() && g.begin < g.end ? ToldFramesIn(f, g.begin, g.end, r, &startsOf(i)) : -1;
+            toldFrames[i] =
+                g.end <= f.size() && g.begin < g.end ? ToldFramesIn(f, g.begin, g.end, r, &startsOf(i)) : -1;
         }
         return toldFrames[i];
     };
