@@ -639,6 +639,8 @@ private slots:
     void logRebuildKeepsPresentationOrder();
     void windowedReadsMatchMemory_data();
     void windowedReadsMatchMemory();
+    void walkReadsTheFileOnce_data();
+    void walkReadsTheFileOnce();
     void mediaCopiedAheadMatchesACopyAfterTheWalk_data();
     void mediaCopiedAheadMatchesACopyAfterTheWalk();
     void picturesSplitDuringTheWalk_data();
@@ -1646,6 +1648,92 @@ void TestVideoMp4Rebuild::windowedReadsMatchMemory()
     const QByteArray a = ReadAll(memory.output);
     QVERIFY(a.size() > 10000);
     QVERIFY2(ReadAll(windows.output) == a, "the windowed rebuild differs");
+}
+
+namespace {
+
+// A file's bytes, held in memory, read as FileWindowSource reads the file:
+// one window held, filled again from a sixteenth of a window before a read
+// it does not hold; the bytes it fills are counted. The file's descriptor
+// is given as that source gives it (the runs of zeros are looked for in
+// pieces read from the file itself, apart from the window).
+class CountedWindows : public WindowedSource {
+public:
+    CountedWindows(const QByteArray& bytes, uint64_t windowBytes, int fd)
+        : m_bytes(bytes), m_windowBytes(windowBytes), m_fd(fd)
+    {}
+    uint64_t size() const override { return uint64_t(m_bytes.size()); }
+    ByteView window(uint64_t p, uint64_t len) override
+    {
+        if (p > size() || len > size() - p || len > m_windowBytes)
+            return ByteView();
+        if (p < m_base || p + len > m_base + m_held) {
+            m_base = p - std::min({p, m_windowBytes / 16, m_windowBytes - len});
+            m_held = std::min(m_windowBytes, size() - m_base);
+            filled += m_held;
+        }
+        return ByteView{reinterpret_cast<const unsigned char*>(m_bytes.constData()) + p, len};
+    }
+    int fileDescriptor() const override { return m_fd; }
+    uint64_t filled = 0;
+
+private:
+    const QByteArray& m_bytes;
+    uint64_t m_windowBytes;
+    int m_fd;
+    uint64_t m_base = 0, m_held = 0;
+};
+
+} // namespace
+
+void TestVideoMp4Rebuild::walkReadsTheFileOnce_data()
+{
+    QTest::addColumn<QString>("damaged");
+    QTest::addColumn<QString>("reference");
+    QTest::newRow("H.264 + AAC, B pictures") << "video-mp4-rebuild/avc-bf-aac-nomoov.mp4"
+                                             << "video-mp4-rebuild/avc-bf-aac-ref.mp4";
+    QTest::newRow("H.264 + AAC, large pictures") << "video-mp4-rebuild/avc-qp4-aac-nomoov.mp4"
+                                                 << "video-mp4-rebuild/avc-qp4-aac-ref.mp4";
+    // A camera's chunks of AAC, silent from the middle on: frames whose
+    // syntax tells their ends.
+    QTest::newRow("camera, silent AAC") << "video-mp4-settings/avc-silent10own-nomoov.mp4"
+                                        << "video-mp4-settings/avc-silent10own-ref.mp4";
+}
+
+// The walk over a file without its movie box, read in windows, fills each
+// window about once: the AAC frames between the pictures are split from what
+// the walk found while it held their bytes, not by reading the whole file
+// again after it (a long recording's rebuild would take a quarter longer).
+// The frames are those found from memory.
+void TestVideoMp4Rebuild::walkReadsTheFileOnce()
+{
+    QFETCH(QString, damaged);
+    QFETCH(QString, reference);
+    const QByteArray sampleBytes = ReadAll(FixtureDir() + QLatin1Char('/') + reference);
+    const QByteArray bytes = ReadAll(FixtureDir() + QLatin1Char('/') + damaged);
+    QVERIFY(!sampleBytes.isEmpty() && !bytes.isEmpty());
+    const ByteView sample{reinterpret_cast<const unsigned char*>(sampleBytes.constData()),
+                          uint64_t(sampleBytes.size())};
+    const ByteView whole{reinterpret_cast<const unsigned char*>(bytes.constData()), uint64_t(bytes.size())};
+    const ReferenceProfile r = LearnReference(sample, nullptr);
+    QVERIFY(r.movieFound && r.sound == SoundKind::Aac);
+    const ExtractedStreams s = ExtractStreams(whole, r, nullptr);
+    QVERIFY(s.sound.size() > 100);
+    QFile file(FixtureDir() + QLatin1Char('/') + damaged);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const uint64_t windowBytes = 256u << 10;
+    CountedWindows source(bytes, windowBytes, file.handle());
+    const ExtractedStreams t = ExtractStreams(source, r, nullptr);
+    QCOMPARE(t.nalUnits.size(), s.nalUnits.size());
+    QCOMPARE(t.sound.size(), s.sound.size());
+    for (size_t i = 0; i < s.sound.size(); ++i)
+        QVERIFY2(t.sound[i].offset == s.sound[i].offset && t.sound[i].length == s.sound[i].length,
+                 qPrintable(QStringLiteral("sound frame %1 differs").arg(i)));
+    // (The walk looks back a little past a window's start now and then:
+    // under twice the file's bytes. Splits that read the sound again after
+    // the walk fill three times the file or more.)
+    QVERIFY2(source.filled <= 2 * uint64_t(bytes.size()),
+             qPrintable(QStringLiteral("%1 bytes read for a file of %2").arg(source.filled).arg(bytes.size())));
 }
 
 void TestVideoMp4Rebuild::mediaCopiedAheadMatchesACopyAfterTheWalk_data()
@@ -5344,6 +5432,7 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep_data()
     QTest::addColumn<QString>("original");
     QTest::addColumn<int>("fromSixth"); // the sound's packets made silent: from this sixth
     QTest::addColumn<int>("toSixth");   // up to this one
+    QTest::addColumn<int>("zeros"); // bytes zeroed inside a sound packet before the silence (0: none)
     // An undamaged recording of 16-bit PCM whose sound goes digitally silent
     // (every sample zero) for a stretch, its movie box removed, beside its
     // sample. The chunks and pictures around the silence lie where the
@@ -5352,23 +5441,31 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep_data()
     // A camera's chunks, each stored before its pictures, silent from the
     // middle on: the last chunk, longer than the rest (the sound starts 0.5 s
     // late and ends after the last picture), lasts its run's time.
-    QTest::newRow("camera, chunk before its run, last chunk longer") << "avc-late10firsts16own.mov" << 3 << 6;
+    QTest::newRow("camera, chunk before its run, last chunk longer") << "avc-late10firsts16own.mov" << 3 << 6 << 0;
     // The same with HEVC and B pictures, the last chunk shorter than its run
     // (the sound ends before the last pictures).
-    QTest::newRow("camera, chunk before its run, HEVC, last chunk shorter") << "hevc-noise10firstbs16own.mov" << 3 << 6;
+    QTest::newRow("camera, chunk before its run, HEVC, last chunk shorter")
+        << "hevc-noise10firstbs16own.mov" << 3 << 6 << 0;
     // A camera's chunks, each stored after its pictures: the last chunk,
     // longer than the rest, ends the media data.
-    QTest::newRow("camera, chunk after its run, last chunk longer") << "avc-late15s16own.mov" << 3 << 6;
+    QTest::newRow("camera, chunk after its run, last chunk longer") << "avc-late15s16own.mov" << 3 << 6 << 0;
     // Silent for a sixth in the middle: a whole chunk of the camera's, and
     // the zeros reach from the pictures before it to those after it (a
     // wiped stretch that lies inside a chunk is named, see the z4kpcm rows).
-    QTest::newRow("camera, a whole chunk silent in the middle") << "avc-noise30bs16own.mov" << 2 << 3;
+    QTest::newRow("camera, a whole chunk silent in the middle") << "avc-noise30bs16own.mov" << 2 << 3 << 0;
     // A camera's chunks after their pictures, the media data opening with
     // pictures: the first chunk of sound ends where whole chunks of the
     // sample's size lead to the next run, not where a later silence ends
     // (which would take the runs between for sound).
-    QTest::newRow("camera, first chunk before a later silence, to the end") << "avc-cam15s16short.mov" << 3 << 6;
-    QTest::newRow("camera, first chunk before a later silence, in the middle") << "avc-cam15s16short.mov" << 2 << 3;
+    QTest::newRow("camera, first chunk before a later silence, to the end") << "avc-cam15s16short.mov" << 3 << 6 << 0;
+    QTest::newRow("camera, first chunk before a later silence, in the middle")
+        << "avc-cam15s16short.mov" << 2 << 3 << 0;
+    // Fewer zeros than a wiped stretch's inside the sound before the
+    // silence, the samples on both sides loud: no silence of the
+    // recording's but wiped bytes, which keep their time and are named
+    // (when and how long), however silent the recording is elsewhere.
+    QTest::newRow("camera, small zeros inside its sound before the silence")
+        << "avc-late15s16own.mov" << 3 << 6 << 1000;
 }
 
 void TestVideoMp4Rebuild::silentPcmKeepsItsStep()
@@ -5376,6 +5473,7 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep()
     QFETCH(QString, original);
     QFETCH(int, fromSixth);
     QFETCH(int, toSixth);
+    QFETCH(int, zeros);
     const QString orig = SettingsFixtures() + QLatin1Char('/') + original;
     const QString sample = orig.left(orig.size() - 4) + QStringLiteral("-ref.mov");
     QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
@@ -5387,6 +5485,21 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep()
     QVERIFY(sound.size() >= 6);
     for (int i = sound.size() * fromSixth / 6; i < sound.size() * toSixth / 6; ++i)
         d.replace(int(sound[i].pos), int(sound[i].size), QByteArray(int(sound[i].size), '\0'));
+    // The zeros from an odd byte on, inside one packet (48 kHz stereo: 4
+    // bytes a sample frame); named from the frame they begin in for the
+    // frames they reach into.
+    QString named;
+    if (zeros > 0) {
+        const ProbedPacket& k = sound[sound.size() / 6];
+        const int at = 1001;
+        QVERIFY(k.size >= at + zeros + 16 && sound.size() / 6 < sound.size() * fromSixth / 6);
+        d.replace(int(k.pos) + at, zeros, QByteArray(zeros, '\0'));
+        const int first = at / 4, frames = (at + zeros + 3) / 4 - first;
+        named = QStringLiteral("not fully repaired: Repaired, but its sound lay in wiped bytes (zeros) from %1 s for "
+                               "%2 s: it plays as silence there")
+                    .arg(QString::number((k.pts.toDouble() + first) / 48000, 'f', 2),
+                         QString::number(frames / 48000.0, 'f', 3));
+    }
     // The silent recording with its movie box, to compare with; then without.
     const QString silent = dir.filePath(QStringLiteral("silent.mov"));
     QVERIFY(WriteAll(silent, d));
@@ -5397,8 +5510,13 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep()
     const QString damaged = dir.filePath(QStringLiteral("moovless.mov"));
     QVERIFY(WriteAll(damaged, d));
     const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
-    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
-    QVERIFY2(!r.err.contains("wiped"), r.err.constData());
+    if (named.isEmpty()) {
+        QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
+        QVERIFY2(!r.err.contains("wiped"), r.err.constData());
+    } else {
+        QVERIFY2(r.exitCode == 1 && r.partial && !r.output.isEmpty(), r.err.constData());
+        QCOMPARE(QString::fromUtf8(r.err).trimmed(), named);
+    }
 
     const QList<StreamFrames> want = FramesOf(silent, "v"), got = FramesOf(r.output, "v");
     QVERIFY(!want.isEmpty() && !got.isEmpty());

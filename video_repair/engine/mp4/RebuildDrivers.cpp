@@ -626,10 +626,13 @@ QStringList ZerosInSoundingPcmNamed(WindowedSource& media, const std::vector<Fou
         if (!hasBefore || !hasAfter || a < kSoundingPcmLevel || b < kSoundingPcmLevel)
             continue;
         const double perSecond = double(frame) * ref.sampleRate;
+        // (Fewer zeros than a hundredth of a second's are told in
+        // thousandths: not "for 0.00 s".)
+        const double seconds = double(to - from) / perSecond;
         named << QStringLiteral("Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as "
                                 "silence there")
                      .arg(QString::number(std::max(0.0, start + double(before + from - p.offset) / perSecond), 'f', 2),
-                          QString::number(double(to - from) / perSecond, 'f', 2));
+                          QString::number(seconds, 'f', seconds < 0.01 ? 3 : 2));
     }
     return named;
 }
@@ -774,6 +777,14 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         small = SmallWipesOf(damaged, streams, ref, stop);
         if (!small.runs.empty())
             streams = walk(damaged, small);
+    }
+    // Those inside PCM that the walk went on through as its silence are
+    // named as the longer ones are where the sound around them is not
+    // silent (it was wiped there).
+    if (!small.pcmSilence.empty()) {
+        streams.silentZeros.insert(streams.silentZeros.end(), small.pcmSilence.begin(), small.pcmSilence.end());
+        std::sort(streams.silentZeros.begin(), streams.silentZeros.end(),
+                  [](const FoundPiece& a, const FoundPiece& b) { return a.offset < b.offset; });
     }
     // The AAC frames such zeros took the inside of: left out, their time
     // kept, and named (each frame's 1,024 samples after those before).

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <queue>
 #include <unistd.h>
 
 namespace video_engine {
@@ -953,6 +954,14 @@ struct AacStart {
 struct AacStarts {
     std::vector<AacStart> at;
     uint64_t period = 0;
+    // The frames whose syntax tells their end (see ToldFrameEnd) at the
+    // stretch's first place, at every start and at every place a run of
+    // them reaches, up to toldUpTo (0: not looked for): place and length
+    // (0: none there), by place. Found while the walk has the stretch's
+    // bytes at hand, so that the split asks again without reading the
+    // file a second time.
+    std::vector<std::pair<uint64_t, uint32_t>> told;
+    uint64_t toldUpTo = 0;
 };
 
 int AacStartScoreIn(const unsigned char* b, uint64_t base, uint64_t c, uint64_t end, const ReferenceProfile& r)
@@ -1468,14 +1477,66 @@ uint64_t ToldFrameEnd(WindowedSource& f, uint64_t s, uint64_t limit, const Refer
     return n > 0 && n <= w.size ? s + n : 0;
 }
 
+// Looks for those frames at the places of [begin, end) a split asks about
+// (see AacStarts::told), while the bytes are in the window.
+void FindToldFrames(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r, AacStarts* starts)
+{
+    starts->told.clear();
+    starts->toldUpTo = 0;
+    if (r.aacSamplingIndex < 0 || begin >= end || end > f.size())
+        return;
+    // The places in order, each once: the first, the starts, and the ends
+    // of the frames found (a run of them followed from each).
+    std::priority_queue<uint64_t, std::vector<uint64_t>, std::greater<uint64_t>> reached;
+    reached.push(begin);
+    size_t next = 0;
+    uint64_t last = 0;
+    bool any = false;
+    for (;;) {
+        const bool fromStarts =
+            next < starts->at.size() && (reached.empty() || starts->at[next].at <= reached.top());
+        if (!fromStarts && reached.empty())
+            break;
+        const uint64_t s = fromStarts ? starts->at[next++].at : reached.top();
+        if (!fromStarts)
+            reached.pop();
+        if ((any && s == last) || s >= end)
+            continue;
+        any = true, last = s;
+        const uint64_t e = ToldFrameEnd(f, s, end, r);
+        starts->told.push_back({s, e > s ? uint32_t(e - s) : 0});
+        if (e > s && e < end)
+            reached.push(e);
+    }
+    starts->toldUpTo = end;
+}
+
+// ToldFrameEnd, from what FindToldFrames found where it looked there (a
+// frame found up to a later end is the same up to this limit when it ends
+// before it, and none when it runs past it); else read.
+uint64_t ToldFrameEndIn(WindowedSource& f, uint64_t s, uint64_t limit, const ReferenceProfile& r,
+                        const AacStarts* known)
+{
+    if (s >= limit || r.aacSamplingIndex < 0)
+        return 0;
+    if (known && limit <= known->toldUpTo) {
+        const auto before = [](const std::pair<uint64_t, uint32_t>& a, uint64_t at) { return a.first < at; };
+        const auto it = std::lower_bound(known->told.begin(), known->told.end(), s, before);
+        if (it != known->told.end() && it->first == s)
+            return it->second > 0 && s + it->second <= limit ? s + it->second : 0;
+    }
+    return ToldFrameEnd(f, s, limit, r);
+}
+
 // The frames of [begin, end) where they are all such frames one after
 // another, each ending where the next begins and the last at end (a
 // stretch of silence); -1 where they are not.
-int64_t ToldFramesIn(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r)
+int64_t ToldFramesIn(WindowedSource& f, uint64_t begin, uint64_t end, const ReferenceProfile& r,
+                     const AacStarts* known = nullptr)
 {
     int64_t frames = 0;
     uint64_t s = begin;
-    for (uint64_t e = ToldFrameEnd(f, s, end, r); e > s; e = ToldFrameEnd(f, s, end, r))
+    for (uint64_t e = ToldFrameEndIn(f, s, end, r, known); e > s; e = ToldFrameEndIn(f, s, end, r, known))
         s = e, ++frames;
     return s == end && frames > 0 ? frames : -1;
 }
@@ -1498,7 +1559,7 @@ void PartToldFrames(WindowedSource& f, const ReferenceProfile& r, const AacStart
     // codes silence in. A frame padded to the sample's sizes is split as
     // the rest are.)
     const auto small = [&](uint64_t s, uint64_t limit) {
-        const uint64_t e = ToldFrameEnd(f, s, limit, r);
+        const uint64_t e = ToldFrameEndIn(f, s, limit, r, &starts);
         return e > s && 2 * (e - s) < r.minSoundFrame ? e : 0;
     };
     const auto smallChain = [&](uint64_t s, uint64_t end) {
@@ -1541,10 +1602,10 @@ void PartToldFrames(WindowedSource& f, const ReferenceProfile& r, const AacStart
 }
 
 // Whether two such frames follow each other from s, up to end.
-bool TwoToldFramesAt(WindowedSource& f, uint64_t s, uint64_t end, const ReferenceProfile& r)
+bool TwoToldFramesAt(WindowedSource& f, uint64_t s, uint64_t end, const ReferenceProfile& r, const AacStarts* known)
 {
-    const uint64_t e = ToldFrameEnd(f, s, end, r);
-    return e > s && ToldFrameEnd(f, e, end, r) > e;
+    const uint64_t e = ToldFrameEndIn(f, s, end, r, known);
+    return e > s && ToldFrameEndIn(f, e, end, r, known) > e;
 }
 
 // The score a piece's start is given when the frame before it ended there by
@@ -1561,8 +1622,9 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
     // A stretch of silence whose frames' syntax tells each one's end, up to
     // its own: those are its frames, whatever their count and sizes. (Not
     // where a cut ends it: its last bytes need not be a frame's.)
-    if (!dropLast && ToldFramesIn(f, begin, end, r) > 0) {
-        for (uint64_t s = begin, e = ToldFrameEnd(f, s, end, r); e > s; s = e, e = ToldFrameEnd(f, s, end, r))
+    if (!dropLast && ToldFramesIn(f, begin, end, r, known) > 0) {
+        for (uint64_t s = begin, e = ToldFrameEndIn(f, s, end, r, known); e > s;
+             s = e, e = ToldFrameEndIn(f, s, end, r, known))
             out->sound.push_back({s, e - s});
         return;
     }
@@ -1589,9 +1651,9 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
             // follows one, or two of them follow each other from it. The
             // last bytes of a frame that codes sound, read from a place
             // that passed for a start, may read as one by chance.)
-            if (c > s && c - s < gap && (taken == kToldFrame || TwoToldFramesAt(f, s, end, r))) {
+            if (c > s && c - s < gap && (taken == kToldFrame || TwoToldFramesAt(f, s, end, r, known))) {
                 bool reached = false;
-                for (uint64_t e = ToldFrameEnd(f, s, c, r); e > s; e = ToldFrameEnd(f, s, c, r)) {
+                for (uint64_t e = ToldFrameEndIn(f, s, c, r, known); e > s; e = ToldFrameEndIn(f, s, c, r, known)) {
                     pieces->push_back({s, e - s});
                     s = e, taken = kToldFrame;
                     if (e == c) {
@@ -1610,7 +1672,7 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
             // syntax where the next begins.)
             if (c < from
                 || (end - c < gap && !shortTail && !dropLast && !AacFrameEndsAtEnd(f, c, end, r)
-                    && ToldFramesIn(f, c, end, r) < 0))
+                    && ToldFramesIn(f, c, end, r, known) < 0))
                 continue;
             // With the syntax checked, a start whose shape or gain the
             // sample did not show is believed too.
@@ -1632,7 +1694,8 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
             s = c, taken = st.score;
         }
         // (Up to the end too: the frames of silence before the last piece.)
-        for (uint64_t e = ToldFrameEnd(f, s, end, r); e > s && e < end; e = ToldFrameEnd(f, s, end, r)) {
+        for (uint64_t e = ToldFrameEndIn(f, s, end, r, known); e > s && e < end;
+             e = ToldFrameEndIn(f, s, end, r, known)) {
             pieces->push_back({s, e - s});
             s = e;
         }
@@ -2140,7 +2203,8 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
     const auto toldOf = [&](size_t i) {
         if (toldFrames[i] == 0) {
             const SoundGap& g = gaps[i];
-            toldFrames[i] = g.end <= f.size() && g.begin < g.end ? ToldFramesIn(f, g.begin, g.end, r) : -1;
+            toldFrames[i] =
+                g.end <= f.size() && g.begin < g.end ? ToldFramesIn(f, g.begin, g.end, r, &startsOf(i)) : -1;
         }
         return toldFrames[i];
     };
@@ -2681,6 +2745,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             g.begin = s, g.end = t, g.pictures = pictures, g.last = last;
             if (t <= f.size()) {
                 g.starts = AacStartsIn(f, s, t, r);
+                FindToldFrames(f, s, t, r, &g.starts);
                 g.startsFound = true;
             }
             gaps.push_back(std::move(g));
@@ -3766,8 +3831,10 @@ SmallWipes SmallWipesOf(WindowedSource& f, const ExtractedStreams& walked, const
             }
             // Inside PCM that holds whole sample frames: silence. (A piece
             // that does not holds the rest of a picture whose start they took.)
-            if (pcm && !inUnit && inSound && sound->length % std::max<uint64_t>(1, PcmBytesPerFrame(r)) == 0)
+            if (pcm && !inUnit && inSound && sound->length % std::max<uint64_t>(1, PcmBytesPerFrame(r)) == 0) {
+                out.pcmSilence.push_back(run);
                 continue;
+            }
             if (pcm && inSound) {
                 out.runs.push_back(run);
                 continue;
@@ -3791,7 +3858,11 @@ SmallWipes SmallWipesOf(WindowedSource& f, const ExtractedStreams& walked, const
         // interleaving (and the picture each lay inside).
         if (pcm) {
             bool lead = false;
+            const std::vector<FoundPiece> looked = runs;
             runs = WipedInPcm(f, region, r, stop, runs, &out.insidePicture, &lead);
+            for (const FoundPiece& run : looked)
+                if (std::none_of(runs.begin(), runs.end(), [&](const FoundPiece& w) { return w.offset == run.offset; }))
+                    out.pcmSilence.push_back(run);
         }
         out.runs.insert(out.runs.end(), runs.begin(), runs.end());
     }

@@ -147,10 +147,14 @@ ExtractedStreams ExtractStreams(WindowedSource& file, const ReferenceProfile& re
 // beside PCM, the ones inside one picture's unit, as ExtractedStreams tells.
 // soundFrames: those inside an AAC frame short of its last bytes, which no
 // wiped stretch is (the walk keeps the frame, which is lost all the same).
+// pcmSilence: those inside PCM that keep its step, which the walk goes on
+// through as through its silence (as ExtractedStreams::silentZeros: where
+// the sound around them is not silent, they are named).
 struct SmallWipes {
     std::vector<FoundPiece> runs;
     std::vector<FoundPiece> insidePicture;
     std::vector<FoundPiece> soundFrames;
+    std::vector<FoundPiece> pcmSilence;
 };
 SmallWipes SmallWipesOf(WindowedSource& file, const ExtractedStreams& walked, const ReferenceProfile& reference,
                         const std::atomic<bool>* stop);
