@@ -2106,7 +2106,7 @@ std::vector<SilentTail> SilentTailsIn(WindowedSource& f, uint64_t begin, uint64_
     if (r.aacSamplingIndex < 0 || r.minSoundFrame == 0 || end <= begin || end > f.size())
         return tails;
     const auto small = [&](uint64_t s) {
-        const uint64_t e = ToldFrameEnd(f, s, end, r);
+        const uint64_t e = ToldFrameEndIn(f, s, end, r, &starts);
         return e > s && 2 * (e - s) < r.minSoundFrame ? e : 0;
     };
     for (auto it = starts.at.rbegin(); it != starts.at.rend() && it->at > begin && end - it->at < reach; ++it) {
@@ -2184,7 +2184,8 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
         best = TailSplit();
         bool silenceAfter = false;
         if (i + 1 < gaps.size() && gaps[i + 1].begin < gaps[i + 1].end) {
-            const uint64_t b = gaps[i + 1].begin, e = ToldFrameEnd(f, b, std::min(gaps[i + 1].end, f.size()), r);
+            const uint64_t b = gaps[i + 1].begin;
+            const uint64_t e = ToldFrameEndIn(f, b, std::min(gaps[i + 1].end, f.size()), r, &startsOf(i + 1));
             silenceAfter = e > b && 2 * (e - b) < r.minSoundFrame;
         }
         // (Each of the frames of silence is shorter than half the shortest
@@ -2371,8 +2372,8 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
         const TailSplit silent = k >= 2 && within ? tailSplitOf(i, k) : TailSplit();
         if (silent.frames > 0 && silent.cost < 1 && silent.cost < splitOf(i, k)) {
             SplitAacFramesWith(f, g.begin, silent.at, r, false, false, out, k - uint32_t(silent.frames), nullptr);
-            for (uint64_t s = silent.at, e = ToldFrameEnd(f, s, g.end, r); e > s && s < g.end;
-                 s = e, e = ToldFrameEnd(f, s, g.end, r))
+            for (uint64_t s = silent.at, e = ToldFrameEndIn(f, s, g.end, r, &startsOf(i)); e > s && s < g.end;
+                 s = e, e = ToldFrameEndIn(f, s, g.end, r, &startsOf(i)))
                 out->sound.push_back({s, e - s});
             kept[i] = int64_t(out->sound.size() - before) + int64_t(out->droppedSoundFrames - dropped);
             gaps[i].starts = AacStarts();
