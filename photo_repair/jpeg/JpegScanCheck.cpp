@@ -2504,6 +2504,22 @@ constexpr double kSmallSeenOffset = 3;
 // The rows of MCUs of a photo a few rows high.
 constexpr int64_t kFewMcuRows = 2 * kOutOfStepRows;
 
+// A photo of at most kFewMcuRows rows of MCUs: its seams are too short and
+// few to tell a step that does not stand out from its own edges and texture.
+bool FewMcuRows(const DecodedDc& d)
+{
+    return d.wide <= 0 || d.units / d.wide <= kFewMcuRows;
+}
+
+// Whether the seam above MCU N is long enough to measure a step there: not
+// in a row's first MCU or its last four, nor in the top two rows of MCUs or
+// the last three.
+bool SeamMeasures(const DecodedDc& d, int64_t n)
+{
+    const int64_t x = n % d.wide, row = n - x;
+    return x >= 1 && d.wide - x >= 4 && row >= 2 * d.wide && row + 3 * d.wide <= d.units;
+}
+
 // The most MCUs next to each other at which the step behind damage reads
 // clear, sought over the MCUs the damage can have reached.
 constexpr int64_t kMostStepRun = 5;
@@ -2558,11 +2574,9 @@ int SeamOffset(const DecodedDc& d, const ScanSetup& s, size_t i, int64_t p, int6
     // few MCUs, not such an edge: it tells against the step only where it
     // reads the whole offset. In a textured photo the part behind P's column
     // on the next row read 4.7 levels against an offset of 8 that every row
-    // below carried. Not in a photo a few rows of MCUs high, whose seams are
-    // too short and few to tell a step from its own edges and texture.)
-    const bool fewRows = d.wide <= 0 || (d.units + d.wide - 1) / d.wide <= kFewMcuRows;
+    // below carried. Not in a photo a few rows of MCUs high: FewMcuRows.)
     const auto beside = [&](double part) {
-        return seen && !fewRows && part * offset < 0 ? std::abs(part) >= 2 * half : std::abs(part) >= half;
+        return seen && !FewMcuRows(d) && part * offset < 0 ? std::abs(part) >= 2 * half : std::abs(part) >= half;
     };
     if ((!shortRest && !shortStart && std::abs(upper - lower) > apart)
         || (!shortRest && std::abs(ExcessMedian(d, s, i, p, row + d.wide, offset * unit)) >= half)
@@ -2788,10 +2802,7 @@ bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, Decode
     if (quiet) {
         // (Over the whole scan, only where SeamOffset can measure a step:
         // near the picture's edges the seam is too short to tell.)
-        p = BestSeamGain(dc, s, first, last, [&dc](int64_t n) {
-            const int64_t x = n % dc.wide, row = n - x;
-            return x >= 1 && dc.wide - x >= 4 && row >= 2 * dc.wide && row + 3 * dc.wide <= dc.units;
-        }, &best);
+        p = BestSeamGain(dc, s, first, last, [&dc](int64_t n) { return SeamMeasures(dc, n); }, &best);
     } else {
         for (int64_t n = first; n <= last; ++n)
             if (const double g = SeamGain(dc, s, n); g > best) {
@@ -2960,10 +2971,8 @@ double JpegDcOffsetStartAboveLevels(const QString& strPath, int64_t last, int64_
     // (Only where the seam can measure a step, as for a change the codes
     // showed nowhere: near the picture's edges it is too short to tell.)
     double best = 0;
-    const int64_t at = BestSeamGain(dc, s, dc.wide, std::min(last, dc.units - 1), [&dc](int64_t n) {
-        const int64_t x = n % dc.wide, row = n - x;
-        return x >= 1 && dc.wide - x >= 4 && row >= 2 * dc.wide && row + 3 * dc.wide <= dc.units;
-    }, &best);
+    const int64_t at = BestSeamGain(
+        dc, s, dc.wide, std::min(last, dc.units - 1), [&dc](int64_t n) { return SeamMeasures(dc, n); }, &best);
     if (at < 0)
         return -1;
     if (pAt)
@@ -2986,7 +2995,7 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
     // smoothest, or take an offset that is not clear, hold only in a photo
     // of more than 16 rows of MCUs: in one a few rows high the seams are
     // few and short, and a photo's own edges pass them as often as a step.)
-    const bool fewRows = dc.units / dc.wide <= kFewMcuRows;
+    const bool fewRows = FewMcuRows(dc);
     // Each component's offset from MCU AT on; true where any is clear and
     // every one is either clear or small enough to take its seam's median.
     const auto offsetsAt = [&](int64_t at, std::vector<int>& offsets, bool seen) {
@@ -3060,10 +3069,8 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
     // are.)
     if (!clear && onlyWrongDc && !fewRows && searchFirst > dc.wide) {
         double best = 0;
-        const int64_t at = BestSeamGain(dc, s, dc.wide, searchFirst - 1, [&dc](int64_t n) {
-            const int64_t x = n % dc.wide, row = n - x;
-            return x >= 1 && dc.wide - x >= 4 && row >= 2 * dc.wide && row + 3 * dc.wide <= dc.units;
-        }, &best);
+        const int64_t at =
+            BestSeamGain(dc, s, dc.wide, searchFirst - 1, [&dc](int64_t n) { return SeamMeasures(dc, n); }, &best);
         if (at < 0 || !offsetsAt(at, offsets, false) || !DcInRangeBehind(dc, s, at, offsets))
             return false;
         p = at;
