@@ -1631,8 +1631,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // of, those that fewer zeros than a wiped stretch's took beside the
     // pictures, and those a wiped stretch inside a chunk of sound took
     // without a picture): named, how many and when, each frame's 1,024
-    // samples after those before. (Where pictures were lost too, the time of the
-    // stretch is estimated, and so named, with the sound in it.)
+    // samples after those before. (Where pictures were lost too, the time
+    // of the stretch is estimated, and so named, with the sound in it.)
     const bool smallTookSound =
         !zeroedFrames.empty() || plan.soundLostInFirstChunk > 0 || !streams.wiped.empty();
     if (smallTookSound && lostPictures == 0 && ref.sound == SoundKind::Aac && ref.sampleRate > 0) {

@@ -1528,6 +1528,17 @@ uint64_t ToldFrameEndIn(WindowedSource& f, uint64_t s, uint64_t limit, const Ref
     return ToldFrameEnd(f, s, limit, r);
 }
 
+// The end of a frame from s, up to limit, that ends by its syntax and is
+// shorter than half the sample's shortest frame: what an encoder codes a
+// frame of digital silence in (a frame padded to the sample's sizes is no
+// such frame); 0 where none is.
+uint64_t SilentFrameEndIn(WindowedSource& f, uint64_t s, uint64_t limit, const ReferenceProfile& r,
+                          const AacStarts* known)
+{
+    const uint64_t e = ToldFrameEndIn(f, s, limit, r, known);
+    return e > s && 2 * (e - s) < r.minSoundFrame ? e : 0;
+}
+
 // The frames of [begin, end) where they are all such frames one after
 // another, each ending where the next begins and the last at end (a
 // stretch of silence); -1 where they are not.
@@ -1558,10 +1569,7 @@ void PartToldFrames(WindowedSource& f, const ReferenceProfile& r, const AacStart
     // (Only frames shorter than half the sample's shortest: what an encoder
     // codes silence in. A frame padded to the sample's sizes is split as
     // the rest are.)
-    const auto small = [&](uint64_t s, uint64_t limit) {
-        const uint64_t e = ToldFrameEndIn(f, s, limit, r, &starts);
-        return e > s && 2 * (e - s) < r.minSoundFrame ? e : 0;
-    };
+    const auto small = [&](uint64_t s, uint64_t limit) { return SilentFrameEndIn(f, s, limit, r, &starts); };
     const auto smallChain = [&](uint64_t s, uint64_t end) {
         int frames = 0;
         for (uint64_t e = small(s, end); e > s; e = small(s, end))
@@ -2105,10 +2113,7 @@ std::vector<SilentTail> SilentTailsIn(WindowedSource& f, uint64_t begin, uint64_
     std::vector<SilentTail> tails;
     if (r.aacSamplingIndex < 0 || r.minSoundFrame == 0 || end <= begin || end > f.size())
         return tails;
-    const auto small = [&](uint64_t s) {
-        const uint64_t e = ToldFrameEndIn(f, s, end, r, &starts);
-        return e > s && 2 * (e - s) < r.minSoundFrame ? e : 0;
-    };
+    const auto small = [&](uint64_t s) { return SilentFrameEndIn(f, s, end, r, &starts); };
     for (auto it = starts.at.rbegin(); it != starts.at.rend() && it->at > begin && end - it->at < reach; ++it) {
         int64_t frames = 0;
         uint64_t s = it->at;
@@ -2185,8 +2190,7 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
         bool silenceAfter = false;
         if (i + 1 < gaps.size() && gaps[i + 1].begin < gaps[i + 1].end) {
             const uint64_t b = gaps[i + 1].begin;
-            const uint64_t e = ToldFrameEndIn(f, b, std::min(gaps[i + 1].end, f.size()), r, &startsOf(i + 1));
-            silenceAfter = e > b && 2 * (e - b) < r.minSoundFrame;
+            silenceAfter = SilentFrameEndIn(f, b, std::min(gaps[i + 1].end, f.size()), r, &startsOf(i + 1)) > b;
         }
         // (Each of the frames of silence is shorter than half the shortest
         // frame, and at least one frame of sound comes before them.)
