@@ -95,12 +95,13 @@ bool CompleteButTheCutFrame(const Repair& r)
     return r.exitCode == 1 && r.partial && named.match(QString::fromUtf8(r.err).trimmed()).hasMatch();
 }
 
-// Runs ffmpeg or ffprobe on a file. A file of the fixture (an original, a
-// damaged copy, a sample) stays as it is for the whole run, and several
-// rows ask the same of it: its answers are kept.
+// Runs ffmpeg or ffprobe on a file. A file of a fixture (an original, a
+// damaged copy, a sample, of this folder or of the settings table's) stays
+// as it is for the whole run, and several rows ask the same of it: its
+// answers are kept.
 ProcessResult RunOn(const QString& file, const QString& program, const QStringList& args)
 {
-    return RunKeptUnder(Fixtures(), file, program, args);
+    return RunKeptUnder(FixtureDir(), file, program, args);
 }
 
 // The hashes of framemd5 text, frame by frame in order.
