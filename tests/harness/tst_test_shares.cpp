@@ -90,6 +90,9 @@ private slots:
         const Chosen c = Choose({"-o", "out.txt,txt", "second", "third:x y"});
         QVERIFY(c.ok && !c.empty);
         QCOMPARE(c.args, (QList<QByteArray>{"-o", "out.txt,txt", "second", "third:x y"}));
+        // (Whatever takes a value, in its place.)
+        QCOMPARE(Choose({"-platform", "offscreen", "-o", "x,txt", "first"}).args,
+                 (QList<QByteArray>{"-platform", "offscreen", "-o", "x,txt", "first"}));
     }
 
     void allButTakesEveryOtherFunction()

@@ -182,8 +182,14 @@ FunctionChoice::FunctionChoice(const QMetaObject& test, int argc, char** argv)
         m_empty = functions.isEmpty();
     }
     m_args.append(argv[0]);
-    m_args += options;
-    m_args += functions;
+    if (allBut || shares > 0) {
+        m_args += options;
+        m_args += functions;
+    } else {
+        // Without the options every argument stays as it was, in its place.
+        for (int i = 1; i < argc; ++i)
+            m_args.append(argv[i]);
+    }
     for (QByteArray& a : m_args)
         m_pointers.push_back(a.data());
     m_pointers.push_back(nullptr);

@@ -11,7 +11,9 @@
 //                      (counting from 1, by their data tags); a function
 //                      without rows runs where K is 1.
 //
-// Without them the arguments pass unchanged.
+// With them, the other options keep their order, before the functions
+// chosen (the value of a Qt Test option that takes one is no function
+// name); without them every argument passes unchanged.
 #include <QByteArray>
 #include <QList>
 #include <vector>
