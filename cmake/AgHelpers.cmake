@@ -112,12 +112,24 @@ function(ag_use_module target name)
   add_dependencies(${target} ag_${name})
 endfunction()
 
-# ag_add_qtest(NAME SOURCES ... [LIBS ...] [LABELS ...] [FIXTURES ...] [FUNCTIONS ...] [STANDALONE])
+# ag_add_qtest(NAME SOURCES ... [LIBS ...] [LABELS ...] [FIXTURES ...] [FUNCTIONS ...]
+#              [SHARES SUFFIX:F[,G...][:K/N] ...] [STANDALONE])
 # A Qt Test program run by CTest. Widgets run offscreen; settings and
 # temporary files go to a private folder below the build tree. Its time
 # limit comes from cmake/AgTestTimeouts.cmake. With FUNCTIONS, CTest runs one
 # test per test function, NAME_FUNCTION, side by side, each with its own
 # folder and time limit.
+#
+# SHARES runs a long test as several CTest tests that run side by side, each
+# with the test's fixtures, its own folder and time limit: NAME_SUFFIX runs
+# the test functions F, G ... (with :K/N their rows K, K + N, K + 2N ...;
+# the shares of a function's rows name the same N and each K from 1 to N),
+# and NAME runs every function that no share names, a function added later
+# among them. A share naming a function that is not there fails, as does
+# NAME when a function is named that the test lacks (tests/support/
+# TestFunctionChoice.h). The shares and NAME start before shorter tests.
+# Only a folder's executable takes them: a STANDALONE test (or every test
+# without AG_TEST_GROUPS) runs whole as NAME.
 #
 # With AG_TEST_GROUPS the programs of one folder are one executable,
 # tests_FOLDER, compiled as a unity build: CTest runs "tests_FOLDER NAME", which
@@ -132,7 +144,7 @@ option(AG_TEST_GROUPS "One unity-built test executable per folder" ON)
 set(AG_TEST_GROUP_BATCH 32 CACHE STRING "Test sources compiled together in one unity batch")
 
 function(ag_add_qtest name)
-  cmake_parse_arguments(ARG "STANDALONE" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;FUNCTIONS" ${ARGN})
+  cmake_parse_arguments(ARG "STANDALONE" "TIMEOUT" "SOURCES;LIBS;LABELS;FIXTURES;FUNCTIONS;SHARES" ${ARGN})
   if(AG_TEST_GROUPS AND NOT ARG_STANDALONE)
     list(GET ARG_SOURCES 0 first)
     get_filename_component(first_name "${first}" NAME_WE)
@@ -171,7 +183,9 @@ function(ag_add_qtest name)
     set_property(GLOBAL PROPERTY AG_TEST_TARGET_${name} ${name})
     set(run ${name})
   endif()
-  if(NOT ARG_FUNCTIONS)
+  if(ARG_SHARES AND AG_TEST_GROUPS AND NOT ARG_STANDALONE)
+    ag_qtest_shares(${name} "${run}" "${ARG_SHARES}" "${ARG_LABELS}" "${ARG_FIXTURES}")
+  elseif(NOT ARG_FUNCTIONS)
     ag_qtest_run(${name} "${run}" "" "${ARG_LABELS}" "${ARG_FIXTURES}")
   endif()
   foreach(function IN LISTS ARG_FUNCTIONS)
@@ -190,6 +204,77 @@ function(ag_test_dependencies name)
     message(FATAL_ERROR "ag_test_dependencies: no test ${name}")
   endif()
   add_dependencies(${target} ${ARGN})
+endfunction()
+
+# The CTest tests of a test run in SHARES (see ag_add_qtest), after checking
+# that every row of a function split by rows has a share.
+function(ag_qtest_shares name run shares labels fixtures)
+  set(named "")
+  set(whole "")
+  set(split "")
+  foreach(share IN LISTS shares)
+    string(REPLACE ":" ";" fields "${share}")
+    list(LENGTH fields count)
+    if(count LESS 2 OR count GREATER 3)
+      message(FATAL_ERROR "${name}: a share is SUFFIX:FUNCTION[,FUNCTION...][:K/N], not ${share}")
+    endif()
+    list(GET fields 0 suffix)
+    list(GET fields 1 functions)
+    string(REPLACE "," ";" functions "${functions}")
+    set(arguments ${functions})
+    if(count EQUAL 3)
+      list(GET fields 2 rows)
+      if(NOT rows MATCHES "^([1-9][0-9]*)/([1-9][0-9]*)$" OR CMAKE_MATCH_1 GREATER CMAKE_MATCH_2)
+        message(FATAL_ERROR "${name}_${suffix}: its rows are K/N with 1 <= K <= N, not ${rows}")
+      endif()
+      list(APPEND arguments --rows ${rows})
+      foreach(function IN LISTS functions)
+        list(APPEND split ${function})
+        list(APPEND rows_of_${function} ${rows})
+      endforeach()
+    else()
+      list(APPEND whole ${functions})
+    endif()
+    list(APPEND named ${functions})
+    ag_qtest_run(${name}_${suffix} "${run}" "${arguments}" "${labels}" "${fixtures}")
+    ag_qtest_first(${name}_${suffix})
+  endforeach()
+  # A function runs whole in one share, or each of its N shares of rows once.
+  list(REMOVE_DUPLICATES split)
+  foreach(function IN LISTS whole split)
+    list(FIND named ${function} first)
+    list(FIND whole ${function} isWhole)
+    set(again ${named})
+    list(REMOVE_AT again ${first})
+    if(isWhole GREATER_EQUAL 0 AND function IN_LIST again)
+      message(FATAL_ERROR "${name}: ${function} is named by two shares")
+    endif()
+  endforeach()
+  foreach(function IN LISTS split)
+    set(rows ${rows_of_${function}})
+    list(GET rows 0 first)
+    string(REGEX REPLACE "^.*/" "" of "${first}")
+    set(want "")
+    foreach(k RANGE 1 ${of})
+      list(APPEND want ${k}/${of})
+    endforeach()
+    list(SORT rows)
+    list(SORT want)
+    if(NOT rows STREQUAL want)
+      message(FATAL_ERROR "${name}: the rows of ${function} are shared as ${rows}, not each of ${want} once")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES named)
+  string(REPLACE ";" "," named "${named}")
+  ag_qtest_run(${name} "${run}" "--all-but;${named}" "${labels}" "${fixtures}")
+  ag_qtest_first(${name})
+endfunction()
+
+# A test that CTest starts before the others (and its fixtures before it):
+# its cost is its time limit, where CTest knows no time of its own yet.
+function(ag_qtest_first name)
+  ag_test_timeout(${name} limit)
+  set_tests_properties(${name} PROPERTIES COST ${limit})
 endfunction()
 
 # One CTest test of a Qt Test program: the whole or one test function. RUN is

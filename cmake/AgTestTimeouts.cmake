@@ -153,7 +153,13 @@ set(AG_TEST_TIMEOUTS
   fixture_video_mp4_rebuild  300  # 29 s idle, alone on two cores (ffmpeg at one thread per clip, one clip after another)
   fixture_video_mp4_settings 660  # 63 s idle, the same alone on two cores (ffmpeg encodes every setting and its sample, then the damaged copies)
   fixture_video_mp4_layout   200  # 7.6 s on two cores at load 6 (ffmpeg encodes seven short recordings and their samples)
-  tst_video_mp4_rebuild     4385  # about 571 s alone on two cores (the 64 cut rows near a camera's chunk of AAC: 342 s at load 57, about 115 s alone), 1,150-1,490 s at load 40-60 with fewer rows (about 200 settings, each through the probe, ffprobe and ffmpeg as oracles, one after another)
+  # run as five tests side by side (tests/video_engine/CMakeLists.txt); the whole took 781 s on two cores
+  # beside the photo acceptance test, 770 s in the suite on two cores
+  tst_video_mp4_rebuild_settings1  1500  # 209 s on two cores, beside another share (a third of the settings table's rows, each through the probe, ffprobe and ffmpeg as oracles)
+  tst_video_mp4_rebuild_settings2  1500  # 206 s
+  tst_video_mp4_rebuild_settings3  1500  # 210 s
+  tst_video_mp4_rebuild_references 600  #  72 s on two cores, beside another share (the rebuilds with a reference)
+  tst_video_mp4_rebuild     900  # 117 s on two cores, beside another share (every other function)
   # ==== end of video repair engine ====
   # ==== size finders of video containers and HEIC ====
   fixture_carving_video      600  # 12 s idle; ffmpeg encodes 15 short clips
@@ -201,7 +207,8 @@ set(AG_TEST_TIMEOUTS
   # ==== end of video repair program ====
   tst_photo_engine       180  # 11 s alone (a photo that claims 65500 x 65500 decoded at an eighth)
   tst_photo_heif         240  # 12.7 s alone, 19 s beside three other tests (12-megapixel phone photos decoded by heif-convert)
-  tst_photo_accept       600  # 115 s on two busy cores (292 photos and variants through the pass; djpeg, heif-convert, exiftool as peers)
+  tst_photo_accept_peers 900  # 150 s on two cores beside a fixture's encodes (292 photos and variants through the pass; djpeg, heif-convert, exiftool as peers)
+  tst_photo_accept       450  #  85 s on two cores beside a fixture's encodes (the other functions: scan damage, samples, own segments)
   tst_photo_metadata     240  # 14 s alone (49 damaged photos through the pass, exiftool as oracle)
   # close to the default limit beside the whole suite on 15 cores
   fixture_raid-md5       300  #  49 s (the kernel's md driver in a guestfish appliance under TCG)

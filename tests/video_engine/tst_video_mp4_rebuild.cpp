@@ -95,12 +95,13 @@ bool CompleteButTheCutFrame(const Repair& r)
     return r.exitCode == 1 && r.partial && named.match(QString::fromUtf8(r.err).trimmed()).hasMatch();
 }
 
-// Runs ffmpeg or ffprobe on a file. A file of the fixture (an original, a
-// damaged copy, a sample) stays as it is for the whole run, and several
-// rows ask the same of it: its answers are kept.
+// Runs ffmpeg or ffprobe on a file. A file of a fixture (an original, a
+// damaged copy, a sample, of this folder or of the settings table's) stays
+// as it is for the whole run, and several rows ask the same of it: its
+// answers are kept.
 ProcessResult RunOn(const QString& file, const QString& program, const QStringList& args)
 {
-    return RunKeptUnder(Fixtures(), file, program, args);
+    return RunKeptUnder(FixtureDir(), file, program, args);
 }
 
 // The hashes of framemd5 text, frame by frame in order.
@@ -442,15 +443,17 @@ QString SettingsFixtures()
 }
 
 // The display matrix of a file's first video stream as ffprobe gives it
-// (with the rotation it makes), empty where it has none.
+// (with the rotation it makes), empty where it has none. (A fixture file's,
+// asked by every row of its original, is kept.)
 QString DisplayMatrixOf(const QString& file)
 {
-    return QString::fromUtf8(Run(QStringLiteral("ffprobe"),
-                                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                  QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-                                  QStringLiteral("stream_side_data=displaymatrix,rotation"), QStringLiteral("-of"),
-                                  QStringLiteral("default=nw=1"), file})
-                                 .out)
+    return QString::fromUtf8(
+               RunKeptUnder(FixtureDir(), file, QStringLiteral("ffprobe"),
+                            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
+                             QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+                             QStringLiteral("stream_side_data=displaymatrix,rotation"), QStringLiteral("-of"),
+                             QStringLiteral("default=nw=1"), file})
+                   .out)
         .simplified();
 }
 
@@ -512,11 +515,11 @@ bool SmallOpenGroups(QByteArray* bytes, QList<ProbedPacket>* packets, AvcRestart
 // the movie lists none.)
 QByteArray KeyFlags(const QString& file)
 {
-    const ProcessResult p =
-        Run(QStringLiteral("ffprobe"),
-            {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-fflags"), QStringLiteral("+noparse"),
-             QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
-             QStringLiteral("packet=flags"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
+    const ProcessResult p = RunKeptUnder(
+        FixtureDir(), file, QStringLiteral("ffprobe"),
+        {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-fflags"), QStringLiteral("+noparse"),
+         QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-show_entries"),
+         QStringLiteral("packet=flags"), QStringLiteral("-of"), QStringLiteral("csv=p=0"), file});
     QByteArray flags;
     for (const QByteArray& line : p.out.split('\n'))
         if (!line.trimmed().isEmpty())
@@ -531,10 +534,43 @@ struct StreamFrames {
     QList<QByteArray> hashes;
 };
 
+QList<StreamFrames> FramesRun(const QString& file, const char* kind, QByteArray* errors, bool* ran);
+
 QList<StreamFrames> FramesOf(const QString& file, const char* kind, QByteArray* errors = nullptr)
 {
+    // A fixture file (an original, a damaged copy, a sample) stays as it is
+    // for the whole run, and many rows decode the same original: its frames
+    // and ffmpeg's complaints are kept while the file is the same.
+    struct Kept {
+        QList<StreamFrames> frames;
+        QByteArray errors;
+    };
+    static QHash<QString, Kept> kept;
+    const QString version = file.startsWith(FixtureDir() + QLatin1Char('/')) ? FileVersion(file) : QString();
+    const QString key = version + QLatin1Char('\n') + QLatin1String(kind);
+    if (!version.isEmpty()) {
+        const auto it = kept.constFind(key);
+        if (it != kept.constEnd()) {
+            if (errors)
+                *errors = it->errors;
+            return it->frames;
+        }
+    }
+    QByteArray said;
+    bool ran = false;
+    const QList<StreamFrames> frames = FramesRun(file, kind, &said, &ran);
     if (errors)
-        errors->clear();
+        *errors = said;
+    if (!version.isEmpty() && ran)
+        kept.insert(key, Kept{frames, said});
+    return frames;
+}
+
+// FramesOf through ffmpeg; *ran is false where ffmpeg did not run to its end.
+QList<StreamFrames> FramesRun(const QString& file, const char* kind, QByteArray* errors, bool* ran)
+{
+    errors->clear();
+    *ran = true;
     if (Probed(file, QLatin1String(kind), QStringLiteral("codec_type")).isEmpty())
         return {}; // none of that kind (ffmpeg would take another)
     QTemporaryDir dir;
@@ -556,8 +592,8 @@ QList<StreamFrames> FramesOf(const QString& file, const char* kind, QByteArray* 
         args << QStringLiteral("-c") << QStringLiteral("copy");
     args << QStringLiteral("-f") << QStringLiteral("framemd5") << list;
     const ProcessResult p = Run(QStringLiteral("ffmpeg"), args);
-    if (errors)
-        *errors = p.err.trimmed();
+    *errors = p.err.trimmed();
+    *ran = p.started && !p.timedOut;
     QHash<int, double> base;
     QMap<int, StreamFrames> streams;
     for (const QByteArray& line : ReadAll(list).split('\n')) {
