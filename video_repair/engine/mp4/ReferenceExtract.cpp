@@ -3645,8 +3645,15 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
                 return stop <= begin + 3 && u != whole.nalUnits.end() && u->offset <= begin
                        && stop <= u->offset + u->length;
             };
+            // (In a cut recording the unit after the sound may be the one
+            // the cut went through, which the walk does not keep: zeros on
+            // into its length field are that field's high bytes too.)
+            const auto cutUnitAt = [&](uint64_t begin, uint64_t stop) {
+                return region.cut && stop <= begin + 3 && Walker(f, region, r).CutUnit(begin);
+            };
             silence = inStep && (piece->offset <= run.offset || unitAt(run.offset, piece->offset))
-                      && (runEnd <= pieceEnd || (endsMedia && runEnd == end) || unitAt(pieceEnd, runEnd));
+                      && (runEnd <= pieceEnd || (endsMedia && runEnd == end) || unitAt(pieceEnd, runEnd)
+                          || cutUnitAt(pieceEnd, runEnd));
             // The region's first sound is sized by where the recording's
             // sound began against its pictures, not by the sample's chunks:
             // it keeps step when the zeros lie within it, it holds whole
