@@ -5647,7 +5647,8 @@ void TestVideoMp4Rebuild::silentPcmBeforeThePictureACutWentThrough()
     QTemporaryDir dir;
     QByteArray d = ReadAll(orig);
     QList<ProbedPacket> packets = ProbedPackets(orig);
-    std::sort(packets.begin(), packets.end(), [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
     QList<ProbedPacket> sound;
     for (const ProbedPacket& k : packets)
         if (k.type == "audio")
@@ -5715,8 +5716,9 @@ void TestVideoMp4Rebuild::silentPcmBeforeThePictureACutWentThrough()
     const QByteArray played = DecodeOnce(r.output, PlayedSound).played;
     const QByteArray all = DecodeOnce(silent, PlayedSound).played;
     const qint64 kept = all.size() - after;
-    QVERIFY2(played.size() == kept,
-             qPrintable(QStringLiteral("%1 bytes of sound played, %2 before the cut picture").arg(played.size()).arg(kept)));
+    QVERIFY2(
+        played.size() == kept,
+        qPrintable(QStringLiteral("%1 bytes of sound played, %2 before the cut picture").arg(played.size()).arg(kept)));
     QCOMPARE(played, all.left(played.size()));
 }
 

@@ -4108,8 +4108,8 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
             parts.push_back({from, region.end, region.cut, soundFirst});
         parts.front().opensMedia = parts.front().begin == region.begin;
         for (MediaRegion& part : parts)
-            part.afterWipedHead = (pcm || r.sound == SoundKind::Aac) && !out.wiped.empty() && out.wiped.front().offset == 0
-                                  && part.begin == out.wiped.front().length;
+            part.afterWipedHead = (pcm || r.sound == SoundKind::Aac) && !out.wiped.empty()
+                                  && out.wiped.front().offset == 0 && part.begin == out.wiped.front().length;
         // (What the walk of a part after a stretch found nothing in is left
         // out: past the rest of a picture and a chunk of sound, it is named.)
         const uint64_t unreadLeast = std::max<uint64_t>(
