@@ -742,6 +742,8 @@ private slots:
     void silentPcmKeepsItsStep();
     void silentPcmCutInsideAChunk_data();
     void silentPcmCutInsideAChunk();
+    void silentPcmBeforeThePictureACutWentThrough_data();
+    void silentPcmBeforeThePictureACutWentThrough();
     void silentAacKeepsEveryFrame_data();
     void silentAacKeepsEveryFrame();
 };
@@ -3800,6 +3802,13 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // every frame whole.
         {"avc-noise10k44.mp4", "nomoov", "whole", ""},
         {"avc-noise15first48k.mp4", "nomoov cut50", "whole", ""},
+        // A zeroed head took the start of its first chunk of sound, stored
+        // before the first run, whose first picture opens with the encoder's
+        // information the sample (its own later seconds) never shows: that
+        // chunk's frames after the zeros are kept at their time, the two
+        // the zeros took named.
+        {"avc-noise15first48k.mp4", "zerohead", "partial",
+         "Repaired, but 2 of its 283 sound frames are lost, from 0.00 s to 0.02 s"},
         {"hevc-noise15first16k.mp4", "nomoov", "whole", ""},
         // (The last chunk of sound, before the last pictures, holds fewer
         // frames than the sample's interleaving tells: no two taken as one.)
@@ -5650,6 +5659,102 @@ void TestVideoMp4Rebuild::silentPcmCutInsideAChunk()
     const QByteArray all = DecodeOnce(silent, PlayedSound).played;
     QVERIFY2(played.size() >= kept - 4 && played.size() <= kept,
              qPrintable(QStringLiteral("%1 bytes of sound played, %2 before the cut").arg(played.size()).arg(kept)));
+    QCOMPARE(played, all.left(played.size()));
+}
+
+void TestVideoMp4Rebuild::silentPcmBeforeThePictureACutWentThrough_data()
+{
+    QTest::addColumn<QString>("original");
+    // A recording of 16-bit PCM silent from its middle on, its movie box
+    // removed and cut a little way into a picture that follows a chunk of
+    // that silence. The chunk's zeros run on into the high bytes of the
+    // picture's length field: they are the chunk's sound, kept whole under
+    // "Completed", not a wiped stretch that took it.
+    QTest::newRow("ffmpeg's interleave, HEVC") << "hevc-noises16.mov";
+    QTest::newRow("ffmpeg's interleave, H.264") << "avc-s16.mov";
+}
+
+void TestVideoMp4Rebuild::silentPcmBeforeThePictureACutWentThrough()
+{
+    QFETCH(QString, original);
+    const QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    const QString sample = orig.left(orig.size() - 4) + QStringLiteral("-ref.mov");
+    QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
+    QTemporaryDir dir;
+    QByteArray d = ReadAll(orig);
+    QList<ProbedPacket> packets = ProbedPackets(orig);
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    QList<ProbedPacket> sound;
+    for (const ProbedPacket& k : packets)
+        if (k.type == "audio")
+            sound << k;
+    QVERIFY(sound.size() >= 6);
+    const qint64 silentFrom = sound[sound.size() / 2].pos;
+    for (const ProbedPacket& k : sound)
+        if (k.pos >= silentFrom)
+            d.replace(int(k.pos), int(k.size), QByteArray(int(k.size), '\0'));
+    // The first chunk of the silence of 4 KiB or more between two pictures,
+    // the one after it long enough for a cut some way inside it.
+    qint64 chunk = -1, picture = -1;
+    for (int i = 1; i < packets.size() && picture < 0; ++i) {
+        if (packets[i].type != "audio" || packets[i].pos <= silentFrom || packets[i - 1].type != "video"
+            || packets[i - 1].pos + packets[i - 1].size != packets[i].pos)
+            continue;
+        int j = i;
+        while (j + 1 < packets.size() && packets[j + 1].type == "audio"
+               && packets[j].pos + packets[j].size == packets[j + 1].pos)
+            ++j;
+        if (j + 1 < packets.size() && packets[j + 1].type == "video"
+            && packets[j].pos + packets[j].size == packets[j + 1].pos && packets[j + 1].pos - packets[i].pos >= 4096
+            && packets[j + 1].size > 600) {
+            chunk = packets[i].pos;
+            picture = packets[j + 1].pos;
+        }
+    }
+    QVERIFY2(picture > 0, "no chunk of silence between two pictures");
+    const qint64 cut = picture + 500;
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    const QString silent = dir.filePath(QStringLiteral("silent.mov"));
+    QVERIFY(WriteAll(silent, d));
+    d.truncate(int(cut));
+    if (moovAt < cut)
+        d.remove(int(moovAt), int(moovSize));
+    const QString damaged = dir.filePath(QStringLiteral("moovless.mov"));
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
+    QVERIFY2(!r.err.contains("wiped"), r.err.constData());
+
+    // Every picture before the chunk, each as the recording shows it at its
+    // time (by time: with B pictures the cut leaves the last picture stored
+    // without those shown before it).
+    int before = 0;
+    for (const ProbedPacket& k : packets)
+        before += k.type == "video" && k.pos + k.size <= chunk;
+    const QList<StreamFrames> want = FramesOf(silent, "v"), got = FramesOf(r.output, "v");
+    QVERIFY(!want.isEmpty() && !got.isEmpty());
+    QCOMPARE(got[0].hashes.size(), before);
+    for (int i = 0; i < got[0].hashes.size(); ++i) {
+        int j = 0;
+        while (j < want[0].times.size() && std::abs(want[0].times[j] - got[0].times[i]) > 0.001)
+            ++j;
+        QVERIFY2(j < want[0].times.size() && want[0].hashes[j] == got[0].hashes[i],
+                 qPrintable(QStringLiteral("picture %1 at %2 s").arg(i).arg(got[0].times[i])));
+    }
+    // Every sample before the picture the cut went through, the chunk's
+    // silence with them: all the recording plays but the sound after it.
+    qint64 after = 0;
+    for (const ProbedPacket& k : sound)
+        after += k.pos > picture ? k.size : 0;
+    const QByteArray played = DecodeOnce(r.output, PlayedSound).played;
+    const QByteArray all = DecodeOnce(silent, PlayedSound).played;
+    const qint64 kept = all.size() - after;
+    QVERIFY2(
+        played.size() == kept,
+        qPrintable(QStringLiteral("%1 bytes of sound played, %2 before the cut picture").arg(played.size()).arg(kept)));
     QCOMPARE(played, all.left(played.size()));
 }
 

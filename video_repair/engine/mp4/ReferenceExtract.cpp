@@ -2846,6 +2846,14 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             && ((!headCut && w.LeadingUnitsAfterPcm(leadFrom, p, &lead, &opensAt))
                 || w.LeadingUnitsBackFromRun(leadFrom, p, &lead, &opensAt, headCut ? 3 : 0)))
             p = opensAt;
+        // (After a wiped head the first run found may open with units the
+        // sample lacks, the encoder's information in the recording's first
+        // picture, stored after the rest of a camera's first chunk of AAC:
+        // they open the run, and that chunk's frames are taken back from
+        // them.)
+        else if (aac && region.afterWipedHead && !sawUnit && lead.empty()
+                 && w.LeadingUnitsBackFromRun(region.begin, p, &lead, &opensAt))
+            p = opensAt;
         const uint64_t runAt = p;
         const int64_t picturesBefore = pictures;
         for (const uint64_t l : lead) {
@@ -3239,6 +3247,43 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
     // the first elements with the recording's: after a wiped head a frame
     // whose syntax and gains fit will do, one at a time.)
     const int least = afterWipedHead ? 1 : 3;
+    // (With so little asked of a start, more than one can fit before a
+    // frame's end: the recording's own frames run back from there to the
+    // zeros, while a place that only passes for a start begins no such run.
+    // Each start's reach is the most frames of fitting sizes that run back
+    // from it over such starts; of the starts that fit, the one of the
+    // longest reach is taken where no other reaches as many: a start
+    // further back that also fits takes two frames as one, and reaches one
+    // frame fewer.)
+    std::vector<AacStart> byPlace;
+    std::vector<uint32_t> reach;
+    if (afterWipedHead) {
+        for (const AacStart& c : starts.at)
+            if (c.score >= least)
+                byPlace.push_back(c);
+        std::sort(byPlace.begin(), byPlace.end(), [](const AacStart& a, const AacStart& b) { return a.at < b.at; });
+        reach.assign(byPlace.size(), 1);
+        for (size_t i = 0; i < byPlace.size(); ++i)
+            for (size_t j = i; j-- > 0 && byPlace[i].at - byPlace[j].at <= high;)
+                if (byPlace[i].at - byPlace[j].at >= low)
+                    reach[i] = std::max(reach[i], reach[j] + 1);
+    }
+    const auto longestReach = [&](uint64_t before, uint64_t* at) {
+        uint32_t best = 0, second = 0;
+        for (size_t i = 0; i < byPlace.size(); ++i) {
+            const uint64_t c = byPlace[i].at;
+            if (c >= before || before - c < low || before - c > high)
+                continue;
+            if (reach[i] > best) {
+                second = best;
+                best = reach[i];
+                *at = c;
+            } else {
+                second = std::max(second, reach[i]);
+            }
+        }
+        return best > second;
+    };
     std::vector<FoundPiece> frames;
     uint64_t end = picture;
     while (frames.size() < most) {
@@ -3249,6 +3294,11 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
                 found = c.at;
                 ++candidates;
             }
+        if (candidates > 1 && afterWipedHead && longestReach(end, &found)) {
+            frames.push_back({found, end - found});
+            end = found;
+            continue;
+        }
         // (Where none fits so, a single start of the sample's shape will do,
         // its gains outside those of the sample's frames: a frame of louder
         // or quieter sound than the sample's, which would else end the
@@ -3645,8 +3695,15 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
                 return stop <= begin + 3 && u != whole.nalUnits.end() && u->offset <= begin
                        && stop <= u->offset + u->length;
             };
+            // (In a cut recording the unit after the sound may be the one
+            // the cut went through, which the walk does not keep: zeros on
+            // into its length field are that field's high bytes too.)
+            const auto cutUnitAt = [&](uint64_t begin, uint64_t stop) {
+                return region.cut && stop <= begin + 3 && Walker(f, region, r).CutUnit(begin);
+            };
             silence = inStep && (piece->offset <= run.offset || unitAt(run.offset, piece->offset))
-                      && (runEnd <= pieceEnd || (endsMedia && runEnd == end) || unitAt(pieceEnd, runEnd));
+                      && (runEnd <= pieceEnd || (endsMedia && runEnd == end) || unitAt(pieceEnd, runEnd)
+                          || cutUnitAt(pieceEnd, runEnd));
             // The region's first sound is sized by where the recording's
             // sound began against its pictures, not by the sample's chunks:
             // it keeps step when the zeros lie within it, it holds whole
@@ -4051,8 +4108,8 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
             parts.push_back({from, region.end, region.cut, soundFirst});
         parts.front().opensMedia = parts.front().begin == region.begin;
         for (MediaRegion& part : parts)
-            part.afterWipedHead = pcm && !out.wiped.empty() && out.wiped.front().offset == 0
-                                  && part.begin == out.wiped.front().length;
+            part.afterWipedHead = (pcm || r.sound == SoundKind::Aac) && !out.wiped.empty()
+                                  && out.wiped.front().offset == 0 && part.begin == out.wiped.front().length;
         // (What the walk of a part after a stretch found nothing in is left
         // out: past the rest of a picture and a chunk of sound, it is named.)
         const uint64_t unreadLeast = std::max<uint64_t>(
