@@ -3371,7 +3371,17 @@ namespace {
 // offset over those columns: the next breaking off three times as much
 // puts k in the row's last quarter. (A 64-row photo's last unit of eleven,
 // offset by over 50 levels: the row 5 to 7 levels off, reading 7.0, the
-// next 36.8.)
+// next 36.8.) So too where the row's first row of pixels, its mean over
+// the whole width, breaks off from the row above by less than shows
+// (kSeenOffset), its last units by less than that as well, while the next
+// row's first row of pixels breaks off so by kSureOffset or more
+// (RowMeanBreakLevels): an offset of the colour differences, one channel
+// up and another down, over a row's last three units of eleven breaks the
+// next row off across its columns before them, which its last units'
+// measure, taken from the row's end, reads little of (3.9 where the mean
+// over the width read 13.5, the rows from the next 16 levels off and the
+// row itself 4); an offset from the row's start would break the row
+// itself off over its width.
 bool LateStepInRow(const QImage& image, const JpegScanSurvey::Scan& s, int height, int64_t row)
 {
     if (s.nUnitHeight <= 0 || (height + s.nUnitHeight - 1) / s.nUnitHeight > kFewUnitRows
@@ -3379,7 +3389,11 @@ bool LateStepInRow(const QImage& image, const JpegScanSurvey::Scan& s, int heigh
         return false;
     const double here = RowEndBreakLevels(image, s.nUnitWidth, s.nUnitHeight, row);
     const double next = RowEndBreakLevels(image, s.nUnitWidth, s.nUnitHeight, row + 1);
-    return here >= 0 && here < kSureOffset && next >= kSureOffset && next >= 3 * here;
+    if (here >= 0 && here < kSureOffset && next >= kSureOffset && next >= 3 * here)
+        return true;
+    const double hereMean = RowMeanBreakLevels(image, int(row * s.nUnitHeight));
+    return here >= 0 && here < kSeenOffset && hereMean >= 0 && hereMean < kSeenOffset
+           && RowMeanBreakLevels(image, int((row + 1) * s.nUnitHeight)) >= kSureOffset;
 }
 
 } // namespace

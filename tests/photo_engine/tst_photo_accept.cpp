@@ -2553,6 +2553,12 @@ private slots:
             // wrong colours from the next. 64 rows.)
             {"a byte zeroed, the colours offset from a row's last unit, 64 rows", jpeg + "invalid-image01137.jpg",
              Zeros(22123, 1), true},
+            // (So too from a row's last three units, the colour differences
+            // offset one up and one down: the measure of its last units
+            // reads little of the break below, the next row's mean over
+            // the width breaks off. 64 rows.)
+            {"one bit flipped, the colours offset from a row's last three units, 64 rows",
+             jpeg + "invalid-image01137.jpg", Patch(21918, "22"), true},
             // Zeros over a refinement of the DC values, stuffed bytes among
             // them: the bits left behind its last block (a decoder warns of
             // them) go.
