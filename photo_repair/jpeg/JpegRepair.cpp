@@ -4146,6 +4146,51 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                     continue;
             }
         }
+        // (In a photo a few rows of units high, codes that fell back into
+        // step leave every unit behind the damage offset by one amount per
+        // channel, alike on both sides of where it began: the units behind
+        // it in its row across the boundary above them, and those before
+        // its column in the next row across the boundary above those
+        // (PixelOffsetLevelsOnBothSides). A photo's or graphic's own edges
+        // along a boundary step the one part and not the other, or the two
+        // different ways, while the picture's measures across the one
+        // boundary and the DC values' seam read them as an offset (a
+        // graphic's boxes read 120 levels there, where no row behind was a
+        // level off). Where no place from where the damage can have begun
+        // to the first unit behind the span is offset alike by even what
+        // shows nothing (kShownNothing), two places or more measuring it,
+        // the rows below are as they were: the band the codes showed is
+        // lost, not the lower part. (One place tells too little: behind
+        // zeros in a row's first units, where only the place behind them
+        // measures, it read nothing where the rows below were off.)
+        // Behind a run of zeros, not where the units before it in its row
+        // show an offset across the boundary below them: those, every one
+        // behind the damage, tell it where white or black stretches cut
+        // it off at the range's end on both sides (over a graphic's white
+        // the places read nothing alike where those units read 62 levels,
+        // the rows below off). Not where a DC value out of range, the
+        // damage's own noise or a place above placed the damage, nor where
+        // a step of the colours seen at the damage's row or above tells
+        // more.)
+        if (fewRows && !offsetByDc && !offsetFromAbove && !dcBeyondAbove && s.dOnlyWrongDcLevels < 0 && noiseAt < 0
+            && from == s.llInStepFirst && levels >= kSeenOffset
+            && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow)) {
+            const int64_t top =
+                s.bInStepStartKnown ? s.llInStepFirst : std::max<int64_t>(0, s.llInStepFirst - kOutOfStepRows * wide);
+            double alike = -1;
+            int measured = 0;
+            for (int64_t at = top; at <= s.llInStepLast + 1 && at < s.llUnits; ++at) {
+                const double l = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, at);
+                alike = std::max(alike, l);
+                measured += l >= 0 ? 1 : 0;
+            }
+            const double before =
+                s.bInStepStartKnown
+                    ? SeenOffsetBeforeLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast)
+                    : -1;
+            if (measured >= 2 && alike < kShownNothing && before < kSeenOffset)
+                continue;
+        }
         if (levels >= 0 && levels < kSeenOffset && behind >= kSureOffset)
             levels = behind;
         if (offsetByDc)

@@ -1873,6 +1873,20 @@ private slots:
             // off: every row below is the photo's, the band is named.)
             {"16 zero bytes, the DC values behind them as they were", jpeg + "invalid-image01088.jpg",
              Zeros(46181, 16)},
+            // (Nor where the picture's measures and the DC values' seam read
+            // a photo's or graphic's own edges along the boundary behind the
+            // damage as an offset, while no place there is offset alike on
+            // both sides of it: the rows below are the photo's, the band the
+            // codes showed is named. A graphic 120 rows high, a photo 66 rows
+            // high and a graphic 58 rows high.)
+            {"16 zero bytes, the graphic's edges along the boundary read as an offset, 120 rows",
+             jpeg + "invalid-image01088.jpg", Zeros(85287, 16), true},
+            {"one bit flipped, codes back in step, the graphic's edges read as an offset, 120 rows",
+             jpeg + "invalid-image01088.jpg", Patch(84379, "82"), true},
+            {"one bit flipped, codes back in step behind it, nothing offset alike, 66 rows", jpeg + "Nikon_D70.jpg",
+             Patch(13357, "02"), true},
+            {"one bit flipped, codes back in step, nothing offset alike, 58 rows", jpeg + "invalid-image01551.jpg",
+             Patch(15115, "70"), true},
             // (But from a place rows above where the codes fell back into
             // step, the boundaries below it cross rows decoded out of step:
             // the lower part 12 levels off is named, not the codes' row.)
