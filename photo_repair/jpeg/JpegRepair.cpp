@@ -4159,21 +4159,31 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // level off). Where no place from where the damage can have begun
         // to the first unit behind the span is offset alike by even what
         // shows nothing (kShownNothing), two places or more measuring it,
-        // the rows below are as they were: the band the codes showed is
-        // lost, not the lower part. (One place tells too little: behind
-        // zeros in a row's first units, where only the place behind them
-        // measures, it read nothing where the rows below were off.)
-        // Behind a run of zeros, not where the units before it in its row
-        // show an offset across the boundary below them: those, every one
-        // behind the damage, tell it where white or black stretches cut
-        // it off at the range's end on both sides (over a graphic's white
-        // the places read nothing alike where those units read 62 levels,
-        // the rows below off). Not where a DC value out of range, the
-        // damage's own noise or a place above placed the damage, nor where
-        // a step of the colours seen at the damage's row or above tells
-        // more.)
-        if (fewRows && !offsetByDc && !offsetFromAbove && !dcBeyondAbove && s.dOnlyWrongDcLevels < 0 && noiseAt < 0
-            && from == s.llInStepFirst && levels >= kSeenOffset
+        // one of them the span's first unit, the rows below are as they
+        // were: the band the codes showed is lost, not the lower part. (A
+        // place in a row's first or last units, with too few units on one
+        // side, does not measure: an offset from there steps along the
+        // whole boundary as a photo's edge does, and where the span began
+        // in a 4:1:1 photo's row's last units the places above it read
+        // nothing alike with the rows below 14 off. Places behind the span
+        // measure its garbled units and units offset on both sides of a
+        // boundary: behind zeros in a row's first units, where only those
+        // measured, they read nothing where the rows below were off.)
+        // Where the damage's start is not known, only where the codes
+        // showed being out of step within the span. Not in a photo whose
+        // MCUs are wider than 16 pixels (4:1:1): behind zeros in a graphic
+        // so coded, the span's first unit read nothing alike where the rows
+        // below were 42 off. Behind a run of zeros, not where the units
+        // before it in its row show an offset across the boundary below
+        // them: those, every one behind the damage, tell it where white or
+        // black stretches cut it off at the range's end on both sides (over
+        // a graphic's white the places read nothing alike where those units
+        // read 62 levels, the rows below off). Not where a DC value out of
+        // range, the damage's own noise or a place above placed the
+        // damage, nor where a step of the colours seen at the damage's row
+        // or above tells more.)
+        if (fewRows && s.nUnitWidth <= 16 && !offsetByDc && !offsetFromAbove && !dcBeyondAbove
+            && s.dOnlyWrongDcLevels < 0 && noiseAt < 0 && from == s.llInStepFirst && levels >= kSeenOffset
             && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow)) {
             const int64_t top =
                 s.bInStepStartKnown ? s.llInStepFirst : std::max<int64_t>(0, s.llInStepFirst - kOutOfStepRows * wide);
@@ -4188,7 +4198,11 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 s.bInStepStartKnown
                     ? SeenOffsetBeforeLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast)
                     : -1;
-            if (measured >= 2 && alike < kShownNothing && before < kSeenOffset)
+            const bool startMeasured =
+                PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst) >= 0;
+            const bool outOfStepInSpan = s.bInStepStartKnown
+                                         || (s.llOutOfStepAt >= s.llInStepFirst && s.llOutOfStepAt <= s.llInStepLast);
+            if (startMeasured && outOfStepInSpan && measured >= 2 && alike < kShownNothing && before < kSeenOffset)
                 continue;
         }
         if (levels >= 0 && levels < kSeenOffset && behind >= kSureOffset)
