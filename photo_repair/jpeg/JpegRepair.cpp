@@ -1023,6 +1023,13 @@ constexpr double kSeenOffset = 5;
 // damage: a photo's own rows step by as much at boundaries of units.
 constexpr double kShownNothing = 2;
 
+// The offset alike on both sides of a place, against the photo's own
+// steps across the boundaries around, under which none is taken to lie
+// there: behind damage in a photo a few rows of units high, a graphic's
+// places read 1.3 levels and more where the rows below were off, 0 to 0.3
+// where they were whole.
+constexpr double kNoOffsetAlike = 1;
+
 // The offset from which the rows behind are off to a viewer (a row within
 // it of the photo is as it was), where one measure of it may be biased
 // by the photo's own structure.
@@ -4181,18 +4188,26 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // read 62 levels, the rows below off). Not where a DC value out of
         // range, the damage's own noise or a place above placed the
         // damage, nor where a step of the colours seen at the damage's row
-        // or above tells more.)
+        // or above tells more. So too against the median of the boundaries
+        // one to three rows of units above and below the one each part
+        // crosses, the photo's own steps: there every place is to read
+        // under a level (kNoOffsetAlike), as where the rows below were
+        // whole it read 0 to 0.3, and 1.3 to 8.5 behind zeros in a graphic
+        // whose rows below were off while the one boundary read under 2.)
         if (fewRows && s.nUnitWidth <= 16 && !offsetByDc && !offsetFromAbove && !dcBeyondAbove
             && s.dOnlyWrongDcLevels < 0 && noiseAt < 0 && from == s.llInStepFirst && levels >= kSeenOffset
             && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow)) {
             const int64_t top =
                 s.bInStepStartKnown ? s.llInStepFirst : std::max<int64_t>(0, s.llInStepFirst - kOutOfStepRows * wide);
-            double alike = -1;
+            double alike = -1, alikeAround = -1;
             int measured = 0;
             for (int64_t at = top; at <= s.llInStepLast + 1 && at < s.llUnits; ++at) {
                 const double l = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, at);
                 alike = std::max(alike, l);
                 measured += l >= 0 ? 1 : 0;
+                alikeAround = std::max(alikeAround, PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth,
+                                                                                 s.nUnitHeight, at,
+                                                                                 ChromaBlendRows(s.nUnitHeight), true));
             }
             const double before =
                 s.bInStepStartKnown
@@ -4202,7 +4217,8 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst) >= 0;
             const bool outOfStepInSpan = s.bInStepStartKnown
                                          || (s.llOutOfStepAt >= s.llInStepFirst && s.llOutOfStepAt <= s.llInStepLast);
-            if (startMeasured && outOfStepInSpan && measured >= 2 && alike < kShownNothing && before < kSeenOffset)
+            if (startMeasured && outOfStepInSpan && measured >= 2 && alike < kShownNothing
+                && alikeAround < kNoOffsetAlike && before < kSeenOffset)
                 continue;
         }
         if (levels >= 0 && levels < kSeenOffset && behind >= kSureOffset)
