@@ -1023,6 +1023,13 @@ constexpr double kSeenOffset = 5;
 // damage: a photo's own rows step by as much at boundaries of units.
 constexpr double kShownNothing = 2;
 
+// The offset alike on both sides of a place, against the photo's own
+// steps across the boundaries around, under which none is taken to lie
+// there: behind damage in a photo a few rows of units high, a graphic's
+// places read 1.3 levels and more where the rows below were off, 0 to 0.3
+// where they were whole.
+constexpr double kNoOffsetAlike = 1;
+
 // The offset from which the rows behind are off to a viewer (a row within
 // it of the photo is as it was), where one measure of it may be biased
 // by the photo's own structure.
@@ -4159,6 +4166,74 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 if (seam < kSureOffset)
                     continue;
             }
+        }
+        // (In a photo a few rows of units high, codes that fell back into
+        // step leave every unit behind the damage offset by one amount per
+        // channel, alike on both sides of where it began: the units behind
+        // it in its row across the boundary above them, and those before
+        // its column in the next row across the boundary above those
+        // (PixelOffsetLevelsOnBothSides). A photo's or graphic's own edges
+        // along a boundary step the one part and not the other, or the two
+        // different ways, while the picture's measures across the one
+        // boundary and the DC values' seam read them as an offset (a
+        // graphic's boxes read 120 levels there, where no row behind was a
+        // level off). Where no place from where the damage can have begun
+        // to the first unit behind the span is offset alike by even what
+        // shows nothing (kShownNothing), two places or more measuring it,
+        // one of them the span's first unit, the rows below are as they
+        // were: the band the codes showed is lost, not the lower part. (A
+        // place in a row's first or last units, with too few units on one
+        // side, does not measure: an offset from there steps along the
+        // whole boundary as a photo's edge does, and where the span began
+        // in a 4:1:1 photo's row's last units the places above it read
+        // nothing alike with the rows below 14 off. Places behind the span
+        // measure its garbled units and units offset on both sides of a
+        // boundary: behind zeros in a row's first units, where only those
+        // measured, they read nothing where the rows below were off.)
+        // Where the damage's start is not known, only where the codes
+        // showed being out of step within the span. Not in a photo whose
+        // MCUs are wider than 16 pixels (4:1:1): behind zeros in a graphic
+        // so coded, the span's first unit read nothing alike where the rows
+        // below were 42 off. Behind a run of zeros, not where the units
+        // before it in its row show an offset across the boundary below
+        // them: those, every one behind the damage, tell it where white or
+        // black stretches cut it off at the range's end on both sides (over
+        // a graphic's white the places read nothing alike where those units
+        // read 62 levels, the rows below off). Not where a DC value out of
+        // range, the damage's own noise or a place above placed the
+        // damage, nor where a step of the colours seen at the damage's row
+        // or above tells more. So too against the median of the boundaries
+        // one to three rows of units above and below the one each part
+        // crosses, the photo's own steps: there every place is to read
+        // under a level (kNoOffsetAlike), as where the rows below were
+        // whole it read 0 to 0.3, and 1.3 to 8.5 behind zeros in a graphic
+        // whose rows below were off while the one boundary read under 2.)
+        if (fewRows && s.nUnitWidth <= 16 && !offsetByDc && !offsetFromAbove && !dcBeyondAbove
+            && s.dOnlyWrongDcLevels < 0 && noiseAt < 0 && from == s.llInStepFirst && levels >= kSeenOffset
+            && !(loss.nDcStepRow >= 0 && loss.nDcStepRow <= s.nBadFromRow)) {
+            const int64_t top =
+                s.bInStepStartKnown ? s.llInStepFirst : std::max<int64_t>(0, s.llInStepFirst - kOutOfStepRows * wide);
+            double alike = -1, alikeAround = -1;
+            int measured = 0;
+            for (int64_t at = top; at <= s.llInStepLast + 1 && at < s.llUnits; ++at) {
+                const double l = PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, at);
+                alike = std::max(alike, l);
+                measured += l >= 0 ? 1 : 0;
+                alikeAround = std::max(alikeAround, PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth,
+                                                                                 s.nUnitHeight, at,
+                                                                                 ChromaBlendRows(s.nUnitHeight), true));
+            }
+            const double before =
+                s.bInStepStartKnown
+                    ? SeenOffsetBeforeLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast)
+                    : -1;
+            const bool startMeasured =
+                PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst) >= 0;
+            const bool outOfStepInSpan = s.bInStepStartKnown
+                                         || (s.llOutOfStepAt >= s.llInStepFirst && s.llOutOfStepAt <= s.llInStepLast);
+            if (startMeasured && outOfStepInSpan && measured >= 2 && alike < kShownNothing
+                && alikeAround < kNoOffsetAlike && before < kSeenOffset)
+                continue;
         }
         if (levels >= 0 && levels < kSeenOffset && behind >= kSureOffset)
             levels = behind;

@@ -1873,6 +1873,35 @@ private slots:
             // off: every row below is the photo's, the band is named.)
             {"16 zero bytes, the DC values behind them as they were", jpeg + "invalid-image01088.jpg",
              Zeros(46181, 16)},
+            // (Nor where the picture's measures and the DC values' seam read
+            // a photo's or graphic's own edges along the boundary behind the
+            // damage as an offset, while no place there is offset alike on
+            // both sides of it: the rows below are the photo's, the band the
+            // codes showed is named. A graphic 120 rows high and a photo 66
+            // rows high.)
+            {"16 zero bytes, the graphic's edges along the boundary read as an offset, 120 rows",
+             jpeg + "invalid-image01088.jpg", Zeros(85287, 16), true},
+            {"one bit flipped, codes back in step, the graphic's edges read as an offset, 120 rows",
+             jpeg + "invalid-image01088.jpg", Patch(84379, "82"), true},
+            {"one bit flipped, codes back in step behind it, nothing offset alike, 66 rows", jpeg + "Nikon_D70.jpg",
+             Patch(13357, "02"), true},
+            // (But the lower part where the places read nothing alike only
+            // for want of a measure: zeros in a row's first units, whose
+            // places behind them measure garbled units; zeros over a
+            // graphic's white, where the units before them in their row
+            // show the offset; zeros in a 4:1:1 graphic; and zeros in a
+            // graphic whose places read an offset alike only against the
+            // boundaries around.)
+            {"16 zero bytes in a row's first units, the rows below off, 68 rows", jpeg + "Canon_40D.jpg",
+             Zeros(6415, 16), true},
+            {"64 zero bytes over a graphic's white, the rows below off, 120 rows", jpeg + "invalid-image01088.jpg",
+             Zeros(48939, 64), true},
+            {"64 zero bytes, a 4:1:1 graphic, the rows below 42 levels off", made + "01088-4x1-opt.jpg",
+             Zeros(11645, 64), true},
+            {"512 zero bytes in a graphic, offset alike against the boundaries around, 120 rows",
+             jpeg + "invalid-image01088.jpg", Zeros(81809, 512), true},
+            {"16 zero bytes in a 4:2:2 graphic, offset alike against the boundaries around, 120 rows",
+             made + "01088-2x1.jpg", Zeros(4856, 16), true},
             // (But from a place rows above where the codes fell back into
             // step, the boundaries below it cross rows decoded out of step:
             // the lower part 12 levels off is named, not the codes' row.)
