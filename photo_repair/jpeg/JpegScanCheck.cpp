@@ -2501,6 +2501,11 @@ constexpr double kQuietSeamCost = 0.6;
 // others.
 constexpr double kSmallSeenOffset = 3;
 
+// Behind a run of zeros, the offset over red, green and blue that the
+// seam's median is to read for it to be put right by that median alone.
+constexpr double kLeastMedianOffset = 5;
+constexpr double kMostMedianOffset = 10;
+
 // The rows of MCUs of a photo a few rows high.
 constexpr int64_t kFewMcuRows = 2 * kOutOfStepRows;
 
@@ -2763,7 +2768,8 @@ namespace {
 // showed no damage at all (QUIETOUT), sought over the whole scan. False where
 // there is no such photo or MCU.
 bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, DecodedDc& dc, int64_t& p, bool* quietOut,
-                    int64_t* pFirst = nullptr, int64_t* pLast = nullptr, bool* pOnlyWrongDc = nullptr)
+                    int64_t* pFirst = nullptr, int64_t* pLast = nullptr, bool* pOnlyWrongDc = nullptr,
+                    bool* pBehindZeros = nullptr)
 {
     JpegScanSurvey survey;
     if (!SurveyJpegScans(strPath, survey) || survey.bProgressive || survey.scans.size() != 1)
@@ -2813,6 +2819,9 @@ bool DcBehindDamage(const QString& strPath, ScanSetup& s, ScanBits& data, Decode
     *quietOut = quiet;
     if (pOnlyWrongDc)
         *pOnlyWrongDc = !quiet && scan.dOnlyWrongDcLevels > 0;
+    if (pBehindZeros)
+        *pBehindZeros = !quiet && scan.bInStepStartKnown && scan.llZerosAt >= 0 && scan.dOnlyWrongDcLevels <= 0
+                        && (scan.llOutOfStepAt < 0 || scan.llOutOfStepAt <= scan.llInStepLast + dc.wide);
     if (pFirst)
         *pFirst = first;
     if (pLast)
@@ -2989,7 +2998,8 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
     bool quiet = false;
     int64_t searchFirst = -1, searchLast = -1; // the MCUs the damage can have reached
     bool onlyWrongDc = false; // the one sign a DC value beyond the samples' range
-    if (!DcBehindDamage(strPath, s, data, dc, p, &quiet, &searchFirst, &searchLast, &onlyWrongDc))
+    bool behindZeros = false; // a run of zeros placed the damage, the codes back in step behind it
+    if (!DcBehindDamage(strPath, s, data, dc, p, &quiet, &searchFirst, &searchLast, &onlyWrongDc, &behindZeros))
         return false;
     // (The rules below that look further than the MCU where the seam is
     // smoothest, or take an offset that is not clear, hold only in a photo
@@ -3075,6 +3085,36 @@ bool LevelDcOffsetBehindDamage(const QString& strPath)
             return false;
         p = at;
         clear = true;
+    }
+    // (Behind a run of zeros whose codes fell back into step, the damage's
+    // place is known and every DC value behind it is offset by what the
+    // garbled codes added up to. In a textured photo the seam above the row
+    // of MCUs behind it is too rough for the offset to stand out clear, but
+    // its median still reads it within a few levels: where it reads one a
+    // viewer may see but near what a row off shows (kLeastMedianOffset to
+    // kMostMedianOffset over red, green and blue), each component is put
+    // right by its median, the rows below coming back within a few levels
+    // of the photo, and the status names the damaged rows. Left as it is,
+    // rows 5 to 8 levels off were named a lower part lost. Only where the
+    // seam is smoother with the offsets than without, and every DC value
+    // behind is then within the samples' range.)
+    if (!clear && behindZeros && !fewRows && SeamMeasures(dc, p)) {
+        const double levels = SeamOffsetLevelsFrom(dc, s, p);
+        std::vector<int> medians(s.scan.size());
+        bool smoother = true, any = false;
+        for (size_t i = 0; i < s.scan.size(); ++i) {
+            const double unit = dc.levelsPerDc[i];
+            medians[i] = int(std::lround(ExcessMedian(dc, s, i, p, p + dc.wide) / unit));
+            any = any || medians[i] != 0;
+            smoother = smoother
+                       && ExcessCost(dc, s, i, p, p + dc.wide, medians[i] * unit)
+                              <= ExcessCost(dc, s, i, p, p + dc.wide, 0);
+        }
+        if (levels >= kLeastMedianOffset && levels < kMostMedianOffset && smoother && any
+            && DcInRangeBehind(dc, s, p, medians)) {
+            offsets = medians;
+            clear = true;
+        }
     }
     // (Some components put right and others left offset would leave rows
     // off by less than before, which no measure then tells from whole

@@ -2884,6 +2884,13 @@ private slots:
             // against the photo's texture: both are put right.)
             {"32 zero bytes, a colour difference offset by under 2 levels", jpeg + "orientation-landscape_6.jpg",
              Zeros(31953, 32)},
+            // (Zeros whose codes fell back into step in a textured photo,
+            // the luma offset by 7 or 8 levels, which the seam's median reads
+            // though the step does not stand out clear of the photo's own
+            // seam: every component put right by its median.)
+            {"16 zero bytes, the luma 8 levels off behind a textured seam", jpeg + "exiforg-sony-d700.jpg",
+             Zeros(56065, 16)},
+            {"16 zero bytes, the luma 7 levels off the other way", jpeg + "exiforg-sony-d700.jpg", Zeros(57647, 16)},
             // (Random bytes whose codes fell back into step, the seam of
             // the next row behind the step's column jumping the other way
             // for the photo's texture: a part the step leaves alone.)
