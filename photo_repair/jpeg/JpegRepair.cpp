@@ -3577,6 +3577,35 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                                          ? -1
                                          : MostOffsetAlikePlace(picture, wide, s.nUnitWidth, s.nUnitHeight,
                                                                 std::min(top, walked) * wide, &offset);
+            // (Nor a place found more than two rows of units above the row
+            // the walk gave, in a photo more than a few rows of units high
+            // and more than eight units wide, where the seam of the shift
+            // that the data's end tells (PixelSeamLostRow, faint) does not
+            // begin there: codes out of step from that place would have
+            // shifted every unit behind it by the units the data lacks or
+            // holds over, and the seam would run down the rows from there.
+            // Where the seam begins at the walk's row or the next one, or
+            // shows nowhere while the codes showed the damage only in the
+            // last row of units (the data ending some units short, that row
+            // breaking off a little itself with the damage's noise), the
+            // place is a photo's own edge along a boundary of rows (a
+            // counter's top, read 6.7 to 10.7 levels, or 44 offset alike on
+            // both sides). Not in a photo eight units wide or fewer, whose
+            // shifted rows read alike.)
+            const int64_t unitRows = (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight;
+            const bool farAbove = (at >= 0 && at / wide + 2 < walked)
+                                  || (at < 0 && offset >= kFarSearchedOffset && offsetAt >= 0
+                                      && offsetAt / wide + 2 < walked);
+            if (!fewRows && wide > 8 && farAbove) {
+                const int64_t seam = PixelSeamLostRow(picture, wide, s.nUnitWidth, s.nUnitHeight,
+                                                      s.llUnitsLeftOver, s.llOutOfStepAt, true);
+                const bool lastRowAlone = seam < 0 && walked + 1 == unitRows && s.llUnitsLeftOver < 0
+                                          && lastRowBreak >= kShownNothing;
+                if (lastRowAlone || (seam >= walked && seam <= walked + 1)) {
+                    at = -1;
+                    offset = -1;
+                }
+            }
             if (at >= 0)
                 from = at;
             else if (offset >= kFarSearchedOffset)

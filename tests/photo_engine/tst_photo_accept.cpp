@@ -1199,6 +1199,7 @@ private slots:
              {"-quality", "70", "-progressive", "-restart", "2", "-sample", "1x1"},
              &finepix.out},
             {"d700-4x1-opt.jpg", {"-quality", "85", "-optimize", "-sample", "4x1"}, &d700.out},
+            {"d700-grey.jpg", {"-quality", "85", "-grayscale"}, &d700.out},
             {"d700-1x1-progressive-restart2.jpg",
              {"-quality", "70", "-progressive", "-restart", "2", "-sample", "1x1"},
              &d700.out},
@@ -2259,6 +2260,21 @@ private slots:
             {"random bytes in the last row of MCUs, a photo's own edge along a boundary above",
              jpeg + "exiforg-sony-d700.jpg",
              Patch(78988, "d9fc53f55d09329438b25761aa9bdda14b1fc73a024bdf37da262d1b80e0fa6a"), true},
+            // (So too where the last row breaks off by only a few levels, the
+            // data a unit short: no shift's seam runs down the rows from the
+            // edge above, as it would had the codes gone out of step there.
+            // 4:2:0, and 4:1:1 optimized.)
+            {"one bit flipped in the last row of MCUs, the data a unit short, a photo's own edge above",
+             jpeg + "exiforg-sony-d700.jpg", Patch(79199, "03"), true},
+            {"random bytes in the last row of MCUs, 4:1:1 optimized, a photo's own edge above",
+             made + "d700-4x1-opt.jpg", Patch(71844, "2496ff9c21c2e5585e5e811fe40a8106"), true},
+            {"a byte zeroed in the last row of MCUs, grey, a photo's own edge offset alike above",
+             made + "d700-grey.jpg", Zeros(72342, 1), true},
+            // (Nor from such an edge eight rows of MCUs above where the
+            // codes showed being out of step, the shift's seam beginning in
+            // the row below theirs: the rows from that one are off.)
+            {"one random byte, a unit left over, the shift's seam from the codes' place, a photo's own edge above",
+             made + "d700-grey.jpg", Patch(55481, "ae"), true},
             // (Nor from the row of a run of zeros whose shift runs on under
             // a flat sky, the colours behind them not offset: the rows that
             // differ from themselves shifted back by less than shows are as
