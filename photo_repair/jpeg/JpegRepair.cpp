@@ -2366,16 +2366,21 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
         }
         // (Nor where the first rows of pixels of both the row and its
         // lower blocks step from the ones above by kRowStepAsWas or more
-        // beyond the boundaries above: the damage's units, from the place
-        // the codes showed to the row's end, are off by as much as their
-        // share of the width shows in both halves, though they break off
-        // from the units above no more than the steps beside them, the
-        // noise stepping so everywhere (random bytes and zeros in a row's
-        // last two or three units, the row's upper rows 2 to 8 levels off
-        // and its lower ones 8 to 18, the rows below far off). The first
-        // row off lies near the middle of the row, which is named.)
+        // beyond the boundaries above, and the units from the place the
+        // codes showed to the row's end span a sixth of its width or more:
+        // those units, the damage's, are off by as much as their share of
+        // the width shows in both halves, though they break off from the
+        // units above no more than the steps beside them, the noise
+        // stepping so everywhere (random bytes and zeros in a row's last
+        // 20 pixels, the row's upper rows 2 to 8 levels off and its lower
+        // ones 8 to 18, the rows below far off). The first row off lies
+        // near the middle of the row, which is named. A busy row of the
+        // photo's own steps as much over a last eighth of its width that
+        // the damage's units leave as they were.)
+        const int64_t from = std::min<int64_t>(image.width(), at % wide * s.nUnitWidth);
         if (first >= 0 && first < kShownNothing && lower >= 0 && lower < kShownNothing && step >= kRowStepAsWas
-            && RowMeanStepExcess(image, int(top + 8)) >= kRowStepAsWas && top + rows < height) {
+            && RowMeanStepExcess(image, int(top + 8)) >= kRowStepAsWas && 6 * (image.width() - from) >= image.width()
+            && top + rows < height) {
             s.nBadFromRow = int(top + rows / 2);
             return;
         }
