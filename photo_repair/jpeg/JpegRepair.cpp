@@ -1959,6 +1959,15 @@ double RowMeanStepExcess(const QImage& image, int y);
 constexpr double kRowEndShowsSome = 3;
 constexpr double kRowStepShowsSome = 3;
 
+// How far the first row of pixels of a row of units steps from the row
+// above it, beyond the boundaries of rows of blocks above (RowMeanStepExcess),
+// under which it is as it was, and from which it is off: in the photos
+// tried rows as they were read up to 5.9, rows off from the row's first row
+// of pixels 10.3 and more, and rows off only from part-way down the row
+// (its lower blocks) 6.8 to 9.6.
+constexpr double kRowStepAsWas = 6;
+constexpr double kRowStepOff = 10;
+
 // Whether row of units ROW (UNITHEIGHT pixels high) is a picture's last,
 // of which its HEIGHT rows hold less than half: a measure of an offset or a
 // break across the boundary above it reads its few rows of pixels against
@@ -2038,9 +2047,16 @@ int64_t FirstRowShownOff(const QImage& image, int unitWidth, int unitHeight, int
         const double levels = RowEndBreakLevels(image, unitWidth, unitHeight, row);
         if (levels >= kSureOffset)
             return row;
-        if (levels >= kSeenOffset
-            || (few && levels >= kRowEndShowsSome
-                && RowMeanStepExcess(image, int(row * unitHeight)) >= kRowStepShowsSome))
+        // (So too, in such a photo, where its first row of pixels steps
+        // from the row above by what a row off shows (kRowStepOff) beyond
+        // the boundaries above, however little its last units break off:
+        // the damage's noise in its last units steps as much beside their
+        // boundary as across it (a 66-row photo's last two units of
+        // thirteen, 90 to 150 levels off, reading 1.9 there, their row 8
+        // to 15 off and stepping 12.4).)
+        const double step = few ? RowMeanStepExcess(image, int(row * unitHeight)) : -1;
+        if (levels >= kSeenOffset || (few && levels >= kRowEndShowsSome && step >= kRowStepShowsSome)
+            || (few && levels >= 0 && step >= kRowStepOff))
             break;
     }
     return from;
@@ -2224,15 +2240,6 @@ double TopRowColumnStepLevels(const QImage& image, int64_t wide, int unitWidth, 
     return std::max(0.0, top - MedianOf(means));
 }
 
-// How far the first row of pixels of a row of units steps from the row
-// above it, beyond the boundaries of rows of blocks above (RowMeanStepExcess),
-// under which it is as it was, and from which it is off: in the photos
-// tried rows as they were read up to 5.9, rows off from the row's first row
-// of pixels 10.3 and more, and rows off only from part-way down the row
-// (its lower blocks) 6.8 to 9.6.
-constexpr double kRowStepAsWas = 6;
-constexpr double kRowStepOff = 10;
-
 // How far pixel row Y steps from the row above it, in levels of 255: the
 // mean over the whole width and the channels of the difference between the
 // two, less the median of the same across the boundaries of rows of blocks
@@ -2362,6 +2369,26 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
         // alone stepped 6.8 to 9.6 in the photos tried).)
         if (lower >= kSeenOffset) {
             s.nBadFromRow = int(step >= kRowStepOff ? top : top + 8);
+            return;
+        }
+        // (Nor where the first rows of pixels of both the row and its
+        // lower blocks step from the ones above by kRowStepAsWas or more
+        // beyond the boundaries above, and the units from the place the
+        // codes showed to the row's end span a sixth of its width or more:
+        // those units, the damage's, are off by as much as their share of
+        // the width shows in both halves, though they break off from the
+        // units above no more than the steps beside them, the noise
+        // stepping so everywhere (random bytes and zeros in a row's last
+        // 20 pixels, the row's upper rows 2 to 8 levels off and its lower
+        // ones 8 to 18, the rows below far off). The first row off lies
+        // near the middle of the row, which is named. A busy row of the
+        // photo's own steps as much over a last eighth of its width that
+        // the damage's units leave as they were.)
+        const int64_t from = std::min<int64_t>(image.width(), at % wide * s.nUnitWidth);
+        if (first >= 0 && first < kShownNothing && lower >= 0 && lower < kShownNothing && step >= kRowStepAsWas
+            && RowMeanStepExcess(image, int(top + 8)) >= kRowStepAsWas && 6 * (image.width() - from) >= image.width()
+            && top + rows < height) {
+            s.nBadFromRow = int(top + rows / 2);
             return;
         }
         if (first >= 0 && first < kShownNothing && lower < kShownNothing) {
@@ -2625,6 +2652,36 @@ int64_t TopRowShiftColumn(const QImage& image, int64_t wide, int unitWidth, int 
         if (score[j] > -kShownShift)
             return -1;
     return first + int64_t(lead);
+}
+
+// Whether the damage that shifted the picture by SHIFT units from its
+// second row of units on (WIDE units to a row, UNITWIDTH x UNITHEIGHT
+// pixels) lies at the very start of the top row: the units it garbled
+// there sit in the top row's first columns, their edge with the photo's
+// shifted units the top row's steepest boundary of columns of units, by
+// kShownSeam or more above the row's median, at column SHIFT or the one
+// after it (the damaged units and the one or two the codes added there).
+// A shift that began at the second row's start leaves the top row the
+// photo's own, whose boundaries there step as its others do; one that
+// began part-way across the top row garbles units further along it.
+bool TopRowStartGarbled(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t shift)
+{
+    const int w = image.width();
+    const int64_t k0 = std::abs(shift);
+    if (wide < 4 || unitWidth < 2 || unitHeight < 1 || k0 == 0 || image.height() < 2 * unitHeight
+        || image.format() != QImage::Format_RGB888)
+        return false;
+    int64_t columns = 1;
+    while (columns < wide && int64_t(columns) * unitWidth + 1 < w)
+        ++columns;
+    if (columns < 4 || k0 + 1 >= columns)
+        return false;
+    std::vector<double> step, excess;
+    ColumnBoundaryExcess(image, unitWidth, unitHeight, 0, columns, step, excess);
+    std::vector<double> sorted(excess.begin() + 1, excess.end());
+    const double median = MedianOf(sorted);
+    const int64_t steepest = std::max_element(excess.begin() + 1, excess.end()) - excess.begin();
+    return (steepest == k0 || steepest == k0 + 1) && excess[size_t(steepest)] - median >= kShownSeam;
 }
 
 // How busy unit N of the picture is (WIDE units to a row, UNITWIDTH x
@@ -3691,6 +3748,14 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             const int64_t column =
                 TopRowShiftColumn(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnitsLeftOver);
             if (column > 0 && RowLostFrom(column - 1, s.llUnitsWide) == 0)
+                s.nBadFromRow = 0;
+            // (Nor does that boundary tell where the damage lies at the
+            // top row's start: the units it garbled there meet the units
+            // below them as noise, and the photo's shifted units behind
+            // them their own, which the photo's texture can hide. The
+            // garbled units' edge with the units behind tells it.)
+            else if (column < 0
+                     && TopRowStartGarbled(picture, s.llUnitsWide, s.nUnitWidth, s.nUnitHeight, s.llUnitsLeftOver))
                 s.nBadFromRow = 0;
         }
         // (Where neither seam measure placed it, nor a shift from the top

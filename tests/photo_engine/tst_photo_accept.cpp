@@ -2297,6 +2297,12 @@ private slots:
             // next, as behind zeros there.)
             {"random bytes leaving noise in a row's last unit, a few rows of MCUs", jpeg + "Nikon_D70.jpg",
              Patch(13503, "634384dd8bd830e30c5241ae8251a43248355faad4756877050205bb47fbed1c")},
+            // (But from the row whose last two units the damage's noise fills,
+            // far off, where its first row of pixels steps from the row above
+            // by what a row off shows: the noise steps as much beside its
+            // units' boundary as across it, and the row is off over its width.)
+            {"one bit flipped, noise in a row's last two units, its first row stepping, 66 rows",
+             jpeg + "Nikon_D70.jpg", Patch(13125, "57"), true},
             // Damage part-way across a row of MCUs in a photo a few rows of
             // MCUs high (one row is 12-14 % of these): the pixel rows of that
             // row are off or not as strongly as the units behind the damage
@@ -2399,6 +2405,18 @@ private slots:
             // break off: the rows from those blocks are lost.)
             {"random bytes in a row's last units, its lower blocks off, 4:2:0", made + "canon-2x2-opt.jpg",
              Patch(1484, "36d8aff9928465acad01504acf898fa63206c2fd2175772f2f8b8ad16562997b"), true},
+            // (Where neither the row's first row of pixels nor its lower
+            // blocks break off, but both step from the rows above beyond the
+            // boundaries there, the damage's units in the row's last two or
+            // three units put the rows off from near the row's middle: the
+            // lower part is named from there, not from the next row. Random
+            // bytes and 512 zero bytes, 4:2:0 and 4:4:0.)
+            {"random bytes in a row's last two units, both halves stepping, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(1458, "f38255237ecb6cba6719e25d34b84aacb75dac230a61d370e9f26960f5c1feeb"), true},
+            {"512 zero bytes from a row's last two units, both halves stepping, 4:2:0", made + "canon-2x2-opt.jpg",
+             Zeros(1472, 512), true},
+            {"512 zero bytes from a row's last three units, both halves stepping, 4:4:0", made + "canon-1x2.jpg",
+             Zeros(2686, 512), true},
             // (Damage in the top row of MCUs 16 rows high, which has no row
             // above it to break off from: every row is off, the photo
             // refused, where the codes showed being out of step in that row
@@ -2418,6 +2436,12 @@ private slots:
                         "de45a0d0e3008f42a082475aa1b544374bb8de")},
             {"one bit flipped in the top row, shown in it, 4:2:0", made + "canon-2x2-opt.jpg", Patch(462, "44")},
             {"32 zero bytes in the top row, 4:4:0", made + "canon-1x2.jpg", Zeros(827, 32)},
+            // (A bit flipped in the data's first byte whose codes decode a
+            // unit too many, shifting every unit behind, the seam of the shift
+            // down every row: the units it garbled at the top row's start meet
+            // the photo's shifted ones there in the row's steepest boundary.)
+            {"one bit flipped in the data's first byte, every unit shifted, 4:4:0", made + "canon-1x2.jpg",
+             Patch(623, "fd")},
             // (Zeros in the top row whose codes fell back into step, the
             // boundary below the span reading an offset a little over what
             // shows while the units before the zeros show every row below
