@@ -2437,6 +2437,42 @@ private slots:
                          "39274be0a42575b791cf57aa1b4c7036")},
             {"16 zero bytes in a row's last units, 4:4:0, 68 rows", made + "canon-1x2.jpg", Zeros(1884, 16)},
             {"64 zero bytes in a row's last units, 4:2:0, 68 rows", made + "canon-2x2-opt.jpg", Zeros(1942, 64)},
+            // (Damage in a row's last quarter, its rows off only there,
+            // 2 to 7 levels over the width: the rows off begin at the next
+            // row. Zeros whose codes fell back into step, the offset behind
+            // them over those units' share of the width under what a row
+            // off shows, the next row a whole one or the last, partial one;
+            // and zeros and random bytes whose codes ran on out of step,
+            // where the next row steps from the one above by twice what this
+            // row's first rows of pixels do, in place of the row's top or
+            // middle.)
+            {"64 zero bytes in a row's last units, codes back in step, the next row off, 4:2:0, 68 rows",
+             made + "canon-2x2-opt.jpg", Zeros(1034, 64), true},
+            {"32 zero bytes in a row's last units, codes back in step, the last row off, 4:2:0, 68 rows",
+             made + "canon-2x2-opt.jpg", Zeros(1931, 32), true},
+            {"64 zero bytes in a row's last units, codes back in step, the last row off, 4:4:0, 68 rows",
+             made + "canon-1x2.jpg", Zeros(3454, 64), true},
+            {"512 zero bytes in a row's last units, the next row shifted, 4:4:0, 68 rows", made + "canon-1x2.jpg",
+             Zeros(1927, 512), true},
+            {"512 zero bytes in a row's last units whose first row steps, 4:4:0, 68 rows", made + "canon-1x2.jpg",
+             Zeros(2738, 512), true},
+            {"random bytes ending a row, shown at the next row's start, 4:2:0, 68 rows", made + "canon-2x2-opt.jpg",
+             Patch(1543, "68a07a32fa468c8425f8d180333cbfa12f9e44690c8dff5c60b316c2211a324675a8419c92a1d09732b91f27135f182c82eb"
+                         "517bddd6c7b3c0e49afe50d99472094d2177fa7bb396440ef0b040f993b319b2bc0d656bb02cd58a84dcaec2692207f02c35"
+                         "1ac3eec4d65b536ee12ad9e71e98b1c754880ef2e9cec1c232526c08cb6fecde30e4b626e3fedcb13c5facdb61df9b2294f2"
+                         "07a3c8947dc28befe1f5f8a4cc6caac6e208c5db572c8931954c5f1809c6d61671e0af8b41ae8bea554e80fa31e1918ea622"
+                         "8e31e6097eab8c21ce69aec6757666454a8b590f9cede582792c462f9bf067f1cbab291beed29e45180f52d05903e543efb2"
+                         "dc2b5d32731bf3b7471a1715a3b70036147028c6a63311ee94ade7da3cce97554822cc20ee3abb679b88240a98a4a254d529"
+                         "9e0f15699178ac86a6f81a8828c3eb00e5835879e874b3549bf822c6776fe15b770f9acbefb36e7d94adbe8d14725210c153"
+                         "28ba5e353b7f5762d3547be058a1645bf85f51eef16e9fd676642d3f41d391e12835"),
+             true},
+            // (Nor is such a row off from its top where its first row of
+            // pixels steps over the width as rows as they were do, though
+            // it breaks off a little from the damage's unit on, while its
+            // lower blocks break off and step as rows off do: it is off
+            // from its lower blocks.)
+            {"16 zero bytes part-way across a row, its lower blocks off, 4:4:0, 68 rows", made + "canon-1x2.jpg",
+             Zeros(1588, 16), true},
             // (A row of MCUs named lost, only the picture's measures placing
             // the damage, whose mean over the width runs on from the rows
             // above while the next row breaks off from it by tens of levels:
