@@ -2339,20 +2339,26 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
         // over the row's width. Behind codes that fell back into step, whose
         // units behind carry the offset measured at the span, a row off
         // only in those units shows less than a row off to a viewer where
-        // that offset over their share of the width is under kSureOffset;
-        // where its first row of pixels breaks off by less than what a
-        // viewer sees too, and its lower blocks do not both break off and
-        // step as rows off do, the rows off begin at the next row (rows of
-        // a 68-row photo 2 to 6 levels off, the next 13 to 16 off). So too,
-        // behind codes that showed being out of step, where neither the
-        // row's first row of pixels nor its lower blocks break off by what
-        // a viewer sees while the next row's first row of pixels steps from
-        // the one above by kRowStepOff or more and by two and a half times
-        // what this row's first rows of pixels do: the next row is the
-        // damage's noise or shift, this one off by 2 to 7 levels only in its
-        // last units. (Not behind codes back in step, whose offset tells:
-        // zeros whose units behind were 50 levels off left rows of their own
-        // row off, the next row stepping only twice as much.)
+        // that offset over their share of the width is under a third of
+        // kSureOffset (their own noise put rows 2 to 4 times that much off:
+        // zeros whose span read 19 levels in a row's last three units of
+        // thirteen left rows of it 8.7 off); where its first row of pixels
+        // breaks off by less than what a viewer sees too, and its lower
+        // blocks do not both break off and step as rows off do, the rows
+        // off begin at the next row (rows of a 68-row photo 2 to 6 levels
+        // off, the next 13 to 16 off). So too, behind codes that showed
+        // being out of step, where neither the row's first row of pixels
+        // nor its lower blocks break off by what a viewer sees while the
+        // next row's first row of pixels steps from the one above by
+        // kRowStepOff or more and by two and a half times what this row's
+        // first rows of pixels do: the next row is the damage's noise or
+        // shift, this one off by 2 to 7 levels only in its last units. (Not
+        // behind codes back in step, whose offset tells: zeros whose units
+        // behind were 50 levels off left rows of their own row off, the
+        // next row stepping only twice as much. Nor, where the damage can
+        // end the row from anywhere in it, the codes having shown it only at
+        // the next row's start, where this row's first row of pixels steps
+        // as rows off do: random bytes left it 9 to 24 levels off so.)
         if (top + rows < height && first >= 0 && first < kSeenOffset
             && ((placed && (image.width() - x0) * 4 <= image.width()) || above)) {
             const double step = RowMeanStepExcess(image, int(top));
@@ -2362,9 +2368,9 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
                                     ? PixelOffsetLevels(image, wide, s.nUnitWidth, uh, s.llInStepFirst, s.llInStepLast)
                                     : -1;
             const bool lowerOff = lower >= kSeenOffset && lowerStep >= kRowStepOff;
-            const bool spanShowsLittle = span >= 0 && double(wide - at % wide) * span < kSureOffset * double(wide);
-            const bool nextStepsMore = s.llInStepFirst < 0 && lower < kSeenOffset && nextStep >= kRowStepOff
-                                       && nextStep >= 2.5 * std::max({step, lowerStep, 0.0});
+            const bool spanShowsLittle = span >= 0 && 3 * double(wide - at % wide) * span < kSureOffset * double(wide);
+            const bool nextStepsMore = s.llInStepFirst < 0 && lower < kSeenOffset && (placed || step < kRowStepOff)
+                                       && nextStep >= kRowStepOff && nextStep >= 2.5 * std::max({step, lowerStep, 0.0});
             if (!lowerOff && (spanShowsLittle || nextStepsMore)) {
                 s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
                 return;
