@@ -2371,7 +2371,13 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
             const bool spanShowsLittle = span >= 0 && 3 * double(wide - at % wide) * span < kSureOffset * double(wide);
             const bool nextStepsMore = s.llInStepFirst < 0 && lower < kSeenOffset && (placed || step < kRowStepOff)
                                        && nextStep >= kRowStepOff && nextStep >= 2.5 * std::max({step, lowerStep, 0.0});
-            if (!lowerOff && (spanShowsLittle || nextStepsMore)) {
+            // (Behind codes out of step from the row's last quarter, its
+            // lower blocks are off with the damage's units or not whatever
+            // the next row shows where their first row of pixels steps from
+            // the one above by kRowStepAsWas or more: 6 to 11 levels off
+            // where they stepped 6 to 8, 2 to 3 where they stepped 11 to 12.
+            // The rules below name the row's top or middle then.)
+            if (!lowerOff && (spanShowsLittle || (nextStepsMore && (!placed || lowerStep < kRowStepAsWas)))) {
                 s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
                 return;
             }
