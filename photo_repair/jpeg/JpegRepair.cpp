@@ -2348,6 +2348,68 @@ void SettlePartRowLost(const QImage& image, int height, JpegScanSurvey::Scan& s)
         // lower blocks leaves the upper rows of pixels as they were.)
         const double lower =
             uh >= 16 && rows > 8 ? RowBreakFromColumn(image, s.nUnitWidth, uh, row, top + 8, x0, placed) : -1;
+        // (Where the damage lies in the row's last quarter, its units there
+        // are all of the row that can be off, and they show little of it
+        // over the row's width. Behind codes that fell back into step, whose
+        // units behind carry the offset measured at the span, a row off
+        // only in those units shows less than a row off to a viewer where
+        // that offset over their share of the width is under a third of
+        // kSureOffset (their own noise put rows 2 to 4 times that much off:
+        // zeros whose span read 19 levels in a row's last three units of
+        // thirteen left rows of it 8.7 off); where its first row of pixels
+        // breaks off by less than what a viewer sees too, and its lower
+        // blocks do not both break off and step as rows off do, the rows
+        // off begin at the next row (rows of a 68-row photo 2 to 6 levels
+        // off, the next 13 to 16 off). So too, behind codes that showed
+        // being out of step, where neither the row's first row of pixels
+        // nor its lower blocks break off by what a viewer sees while the
+        // next row's first row of pixels steps from the one above by
+        // kRowStepOff or more and by two and a half times what this row's
+        // first rows of pixels do: the next row is the damage's noise or
+        // shift, this one off by 2 to 7 levels only in its last units. (Not
+        // behind codes back in step, whose offset tells: zeros whose units
+        // behind were 50 levels off left rows of their own row off, the
+        // next row stepping only twice as much. Nor, where the damage can
+        // end the row from anywhere in it, the codes having shown it only at
+        // the next row's start, where this row's first row of pixels steps
+        // as rows off do: random bytes left it 9 to 24 levels off so.)
+        if (top + rows < height && first >= 0 && first < kSeenOffset
+            && ((placed && (image.width() - x0) * 4 <= image.width()) || above)) {
+            const double step = RowMeanStepExcess(image, int(top));
+            const double lowerStep = uh >= 16 && rows > 8 ? RowMeanStepExcess(image, int(top + 8)) : -1;
+            const double nextStep = RowMeanStepExcess(image, int(top + rows));
+            const double span = placed && s.bInStepStartKnown && s.llInStepFirst == at && s.llInStepLast >= at
+                                    ? PixelOffsetLevels(image, wide, s.nUnitWidth, uh, s.llInStepFirst, s.llInStepLast)
+                                    : -1;
+            const bool lowerOff = lower >= kSeenOffset && lowerStep >= kRowStepOff;
+            const bool spanShowsLittle = span >= 0 && 3 * double(wide - at % wide) * span < kSureOffset * double(wide);
+            const bool nextStepsMore = s.llInStepFirst < 0 && lower < kSeenOffset && (placed || step < kRowStepOff)
+                                       && nextStep >= kRowStepOff && nextStep >= 2.5 * std::max({step, lowerStep, 0.0});
+            // (Behind codes out of step from the row's last quarter, its
+            // lower blocks are off with the damage's units or not whatever
+            // the next row shows where their first row of pixels steps from
+            // the one above by kRowStepAsWas or more: 6 to 11 levels off
+            // where they stepped 6 to 8, 2 to 3 where they stepped 11 to 12.
+            // The rules below name the row's top or middle then.)
+            if (!lowerOff && (spanShowsLittle || (nextStepsMore && (!placed || lowerStep < kRowStepAsWas)))) {
+                s.nBadFromRow = int(std::min<int64_t>(height, top + rows));
+                return;
+            }
+        }
+        // (Nor is a row off from its top whose first row of pixels breaks
+        // off from the damage's unit on by less than a row off shows, while
+        // over the whole width it steps from the row above no more than rows
+        // as they were do, and whose lower blocks break off and step as rows
+        // off do: the rows off begin at the lower blocks (zeros part-way
+        // across a 4:4:0 row, its upper blocks 2 to 3 levels off, its lower
+        // ones 9 to 13).)
+        if (first >= kSeenOffset && first < kSureOffset && lower >= kSeenOffset) {
+            const double step = RowMeanStepExcess(image, int(top));
+            if (step >= 0 && step < kRowStepAsWas && RowMeanStepExcess(image, int(top + 8)) >= kRowStepOff) {
+                s.nBadFromRow = int(top + 8);
+                return;
+            }
+        }
         if (first >= kSeenOffset) {
             s.nBadFromRow = int(top);
             return;

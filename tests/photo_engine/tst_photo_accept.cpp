@@ -2506,6 +2506,65 @@ private slots:
                          "39274be0a42575b791cf57aa1b4c7036")},
             {"16 zero bytes in a row's last units, 4:4:0, 68 rows", made + "canon-1x2.jpg", Zeros(1884, 16)},
             {"64 zero bytes in a row's last units, 4:2:0, 68 rows", made + "canon-2x2-opt.jpg", Zeros(1942, 64)},
+            // (Damage in a row's last quarter, its rows off only there,
+            // 2 to 7 levels over the width: the rows off begin at the next
+            // row. Zeros whose codes fell back into step, the offset behind
+            // them over those units' share of the width under what a row
+            // off shows, the next row a whole one or the last, partial one;
+            // and zeros and random bytes whose codes ran on out of step,
+            // where the next row steps from the one above by twice what this
+            // row's first rows of pixels do, in place of the row's top or
+            // middle.)
+            {"64 zero bytes in a row's last units, codes back in step, the next row off, 4:2:0, 68 rows",
+             made + "canon-2x2-opt.jpg", Zeros(1034, 64), true},
+            {"32 zero bytes in a row's last units, codes back in step, the last row off, 4:2:0, 68 rows",
+             made + "canon-2x2-opt.jpg", Zeros(1931, 32), true},
+            {"64 zero bytes in a row's last units, codes back in step, the last row off, 4:4:0, 68 rows",
+             made + "canon-1x2.jpg", Zeros(3454, 64), true},
+            // (Not where that offset over the units' share reads more: a
+            // bit flipped in the zero byte behind a 0xFF, making a marker
+            // no encoder writes, the row's lower blocks 7 to 9 levels off.)
+            {"a bit flipped in a stuffed zero byte in a row's last units, its lower blocks off, 4:4:0, 68 rows",
+             made + "canon-1x2.jpg", Patch(1920, "40"), true},
+            {"512 zero bytes in a row's last units, the next row shifted, 4:4:0, 68 rows", made + "canon-1x2.jpg",
+             Zeros(1927, 512), true},
+            // (But not where those lower blocks step by more than rows as
+            // they were do: the zeros' units left them 6 to 11 levels off.)
+            {"512 zero bytes in a row's last units, its lower blocks off a little, 4:4:0, 68 rows",
+             made + "canon-1x2.jpg", Zeros(1870, 512), true},
+            {"random bytes ending a row, shown at the next row's start, 4:2:0, 68 rows", made + "canon-2x2-opt.jpg",
+             Patch(1543, "68a07a32fa468c8425f8d180333cbfa12f9e44690c8dff5c60b316c2211a324675a8419c92a1d09732b91f27135f182c82eb"
+                         "517bddd6c7b3c0e49afe50d99472094d2177fa7bb396440ef0b040f993b319b2bc0d656bb02cd58a84dcaec2692207f02c35"
+                         "1ac3eec4d65b536ee12ad9e71e98b1c754880ef2e9cec1c232526c08cb6fecde30e4b626e3fedcb13c5facdb61df9b2294f2"
+                         "07a3c8947dc28befe1f5f8a4cc6caac6e208c5db572c8931954c5f1809c6d61671e0af8b41ae8bea554e80fa31e1918ea622"
+                         "8e31e6097eab8c21ce69aec6757666454a8b590f9cede582792c462f9bf067f1cbab291beed29e45180f52d05903e543efb2"
+                         "dc2b5d32731bf3b7471a1715a3b70036147028c6a63311ee94ade7da3cce97554822cc20ee3abb679b88240a98a4a254d529"
+                         "9e0f15699178ac86a6f81a8828c3eb00e5835879e874b3549bf822c6776fe15b770f9acbefb36e7d94adbe8d14725210c153"
+                         "28ba5e353b7f5762d3547be058a1645bf85f51eef16e9fd676642d3f41d391e12835"),
+             true},
+            // (Not where the codes showed the damage only at the next row's
+            // start and the row's first row of pixels steps as rows off do:
+            // the damage can end it from anywhere in it.)
+            {"random bytes ending a row whose first row of pixels steps, 4:2:0, 68 rows", made + "canon-2x2-opt.jpg",
+             Patch(1029, "b93d8a99e39cbe364d42ab8e8d985004cf166c4a35f266c703b3228d74dbeb25ac65cdf6a22bea45922a76a1f1210f267c1e"
+                         "9bf478da87bc07cf3c1ca836438b72bb4e38b5b63615c4b31e05d8e61104dec61e3347ced99edccd0c4ca1d0d58676a193d2"
+                         "ec8247b4ff3fb1b65e92718ba94e96ddf0ebdc4fcdb7ba084c84ef0950e39872d460b84345214ea03cf6842634bb324fdeb2"
+                         "143706770303871497eb4a4ae3e7e05e93f58e7bbde4c046509dd244472cbf987be5bd4b388ae9cbaa95b81fd694fd42887c"
+                         "39cdf0b708caa0d78c5553ab8574580998e83fd53387e22fec2fa1e20b43a65933997a8d62b0188dac0288e739d910b1ac23"
+                         "ff4c970e4970605355254b589442f02c97055dc614fd3befb0f1f186ad0fe4c30305003e12be561b8bd24bff86c42d86e710"
+                         "3e5b81cfdaa3621df55adda0014e2c9d9a5fab0590cf8e52a98e3b9f1a605e530b2d1f83e71b0a2dbebeb6bbb79a39e1eb20"
+                         "f25b8883a1c4fbe1bcbcafe0de5a6a869dd35541dbc5a02daad4d04e2bd0408cc66900490e4d6c6dac0f26d7e425ae41bf03"
+                         "2319427c3b7c596d5983eba441d9845de328856ffc4f5490320062eba79309dc7adec82bd9baa302aa6f1f064da806071ec7"
+                         "3cffec540f3828173f0a2f9b4701a4affcd6546a4ba77acafbece20bf404d1b4d2b429abdee5e6e78c2f1260460a80a08d63"
+                         "d9dc99d77f17ad6c1fce4141"),
+             true},
+            // (Nor is such a row off from its top where its first row of
+            // pixels steps over the width as rows as they were do, though
+            // it breaks off a little from the damage's unit on, while its
+            // lower blocks break off and step as rows off do: it is off
+            // from its lower blocks.)
+            {"16 zero bytes part-way across a row, its lower blocks off, 4:4:0, 68 rows", made + "canon-1x2.jpg",
+             Zeros(1588, 16), true},
             // (A row of MCUs named lost, only the picture's measures placing
             // the damage, whose mean over the width runs on from the rows
             // above while the next row breaks off from it by tens of levels:
