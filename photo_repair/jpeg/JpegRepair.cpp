@@ -4387,8 +4387,17 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
                 PixelOffsetLevelsOnBothSides(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst) >= 0;
             const bool outOfStepInSpan = s.bInStepStartKnown
                                          || (s.llOutOfStepAt >= s.llInStepFirst && s.llOutOfStepAt <= s.llInStepLast);
+            // Where every place read flat (nothing alike, nothing against
+            // the boundaries around), the places over a graphic's flat
+            // stretches tell nothing either way: there only a span of two
+            // units is taken to leave the rows below as they were. The more
+            // units the codes garbled, the likelier their DC values left an
+            // offset behind (a span of four units over a graphic's white
+            // left every row below 10 levels off, the places all flat).
+            const bool flatOnly = alike <= 0 && alikeAround <= 0;
+            const bool shortSpan = s.llInStepLast - s.llInStepFirst <= 1;
             if (startMeasured && outOfStepInSpan && measured >= 2 && alike < kShownNothing
-                && alikeAround < kNoOffsetAlike && before < kSeenOffset)
+                && alikeAround < kNoOffsetAlike && before < kSeenOffset && (!flatOnly || shortSpan))
                 continue;
         }
         if (levels >= 0 && levels < kSeenOffset && behind >= kSureOffset)

@@ -1903,6 +1903,10 @@ private slots:
              jpeg + "invalid-image01088.jpg", Zeros(81809, 512), true},
             {"16 zero bytes in a 4:2:2 graphic, offset alike against the boundaries around, 120 rows",
              made + "01088-2x1.jpg", Zeros(4856, 16), true},
+            // (And where every place reads flat over a graphic's white, a
+            // span of more than two units: the rows below are 10 off.)
+            {"64 zero bytes over a 4:2:2 graphic's white, every place flat, the rows below off, 120 rows",
+             made + "01088-2x1.jpg", Zeros(13727, 64), true},
             // (But from a place rows above where the codes fell back into
             // step, the boundaries below it cross rows decoded out of step:
             // the lower part 12 levels off is named, not the codes' row.)
