@@ -5574,6 +5574,62 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep()
     QCOMPARE(DecodeOnce(r.output, PlayedSound).played, DecodeOnce(silent, PlayedSound).played);
 }
 
+// The recording orig with its sound from its middle on written as digital
+// silence (d), its packets in the order they are stored, and its sound's.
+static void SilentFromItsMiddle(const QString& orig, QByteArray* d, QList<ProbedPacket>* packets,
+                                QList<ProbedPacket>* sound, qint64* silentFrom)
+{
+    *d = ReadAll(orig);
+    *packets = ProbedPackets(orig);
+    std::sort(packets->begin(), packets->end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    for (const ProbedPacket& k : *packets)
+        if (k.type == "audio")
+            *sound << k;
+    QVERIFY(sound->size() >= 6);
+    *silentFrom = (*sound)[sound->size() / 2].pos;
+    for (const ProbedPacket& k : *sound)
+        if (k.pos >= *silentFrom)
+            d->replace(int(k.pos), int(k.size), QByteArray(int(k.size), '\0'));
+}
+
+// The recording d written as silent.mov in dir, and a copy of it without its
+// movie box cut at cut, repaired beside sample (r): it completes without
+// naming a wiped stretch, and keeps every picture stored before chunk, each
+// as the recording shows it at its time (by time: with B pictures the cut
+// leaves the last picture stored without those shown before it).
+static void RepairCutWithoutMovieBox(QByteArray d, qint64 cut, qint64 chunk, const QList<ProbedPacket>& packets,
+                                     const QTemporaryDir& dir, const QString& sample, QString* silent, Repair* r)
+{
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    *silent = dir.filePath(QStringLiteral("silent.mov"));
+    QVERIFY(WriteAll(*silent, d));
+    d.truncate(int(cut));
+    if (moovAt < cut)
+        d.remove(int(moovAt), int(moovSize));
+    const QString damaged = dir.filePath(QStringLiteral("moovless.mov"));
+    QVERIFY(WriteAll(damaged, d));
+    *r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r->exitCode == 0 && !r->partial && !r->output.isEmpty(), r->err.constData());
+    QVERIFY2(!r->err.contains("wiped"), r->err.constData());
+
+    int before = 0;
+    for (const ProbedPacket& k : packets)
+        before += k.type == "video" && k.pos + k.size <= chunk;
+    const QList<StreamFrames> want = FramesOf(*silent, "v"), got = FramesOf(r->output, "v");
+    QVERIFY(!want.isEmpty() && !got.isEmpty());
+    QCOMPARE(got[0].hashes.size(), before);
+    for (int i = 0; i < got[0].hashes.size(); ++i) {
+        int j = 0;
+        while (j < want[0].times.size() && std::abs(want[0].times[j] - got[0].times[i]) > 0.001)
+            ++j;
+        QVERIFY2(j < want[0].times.size() && want[0].hashes[j] == got[0].hashes[i],
+                 qPrintable(QStringLiteral("picture %1 at %2 s").arg(i).arg(got[0].times[i])));
+    }
+}
+
 void TestVideoMp4Rebuild::silentPcmCutInsideAChunk_data()
 {
     QTest::addColumn<QString>("original");
@@ -5595,18 +5651,12 @@ void TestVideoMp4Rebuild::silentPcmCutInsideAChunk()
     const QString sample = orig.left(orig.size() - 4) + QStringLiteral("-ref.mov");
     QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
     QTemporaryDir dir;
-    QByteArray d = ReadAll(orig);
-    QList<ProbedPacket> packets = ProbedPackets(orig);
-    std::sort(packets.begin(), packets.end(), [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
-    QList<ProbedPacket> sound;
-    for (const ProbedPacket& k : packets)
-        if (k.type == "audio")
-            sound << k;
-    QVERIFY(sound.size() >= 6);
-    const qint64 silentFrom = sound[sound.size() / 2].pos;
-    for (const ProbedPacket& k : sound)
-        if (k.pos >= silentFrom)
-            d.replace(int(k.pos), int(k.size), QByteArray(int(k.size), '\0'));
+    QByteArray d;
+    QList<ProbedPacket> packets, sound;
+    qint64 silentFrom = -1;
+    SilentFromItsMiddle(orig, &d, &packets, &sound, &silentFrom);
+    if (QTest::currentTestFailed())
+        return;
     // The first chunk of the silence that follows a picture, with room for
     // a cut some way inside it.
     qint64 chunk = -1, chunkEnd = -1;
@@ -5621,36 +5671,11 @@ void TestVideoMp4Rebuild::silentPcmCutInsideAChunk()
         }
     QVERIFY2(chunk > 0, "no chunk of silence after a picture");
     const qint64 cut = chunk + std::min<qint64>(8192, (chunkEnd - chunk) / 2) + 1;
-    qint64 moovAt = -1, moovSize = 0;
-    FindMovieBox(d, &moovAt, &moovSize);
-    QVERIFY(moovAt >= 0);
-    const QString silent = dir.filePath(QStringLiteral("silent.mov"));
-    QVERIFY(WriteAll(silent, d));
-    d.truncate(int(cut));
-    if (moovAt < cut)
-        d.remove(int(moovAt), int(moovSize));
-    const QString damaged = dir.filePath(QStringLiteral("moovless.mov"));
-    QVERIFY(WriteAll(damaged, d));
-    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
-    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
-    QVERIFY2(!r.err.contains("wiped"), r.err.constData());
-
-    // Every picture before the chunk, each as the recording shows it at its
-    // time (by time: with B pictures the cut leaves the last picture stored
-    // without those shown before it).
-    int before = 0;
-    for (const ProbedPacket& k : packets)
-        before += k.type == "video" && k.pos + k.size <= chunk;
-    const QList<StreamFrames> want = FramesOf(silent, "v"), got = FramesOf(r.output, "v");
-    QVERIFY(!want.isEmpty() && !got.isEmpty());
-    QCOMPARE(got[0].hashes.size(), before);
-    for (int i = 0; i < got[0].hashes.size(); ++i) {
-        int j = 0;
-        while (j < want[0].times.size() && std::abs(want[0].times[j] - got[0].times[i]) > 0.001)
-            ++j;
-        QVERIFY2(j < want[0].times.size() && want[0].hashes[j] == got[0].hashes[i],
-                 qPrintable(QStringLiteral("picture %1 at %2 s").arg(i).arg(got[0].times[i])));
-    }
+    QString silent;
+    Repair r;
+    RepairCutWithoutMovieBox(d, cut, chunk, packets, dir, sample, &silent, &r);
+    if (QTest::currentTestFailed())
+        return;
     // Every sample before the cut, to the last whole frame.
     qint64 kept = 0;
     for (const ProbedPacket& k : sound)
@@ -5681,19 +5706,12 @@ void TestVideoMp4Rebuild::silentPcmBeforeThePictureACutWentThrough()
     const QString sample = orig.left(orig.size() - 4) + QStringLiteral("-ref.mov");
     QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
     QTemporaryDir dir;
-    QByteArray d = ReadAll(orig);
-    QList<ProbedPacket> packets = ProbedPackets(orig);
-    std::sort(packets.begin(), packets.end(),
-              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
-    QList<ProbedPacket> sound;
-    for (const ProbedPacket& k : packets)
-        if (k.type == "audio")
-            sound << k;
-    QVERIFY(sound.size() >= 6);
-    const qint64 silentFrom = sound[sound.size() / 2].pos;
-    for (const ProbedPacket& k : sound)
-        if (k.pos >= silentFrom)
-            d.replace(int(k.pos), int(k.size), QByteArray(int(k.size), '\0'));
+    QByteArray d;
+    QList<ProbedPacket> packets, sound;
+    qint64 silentFrom = -1;
+    SilentFromItsMiddle(orig, &d, &packets, &sound, &silentFrom);
+    if (QTest::currentTestFailed())
+        return;
     // The first chunk of the silence of 4 KiB or more between two pictures,
     // the one after it long enough for a cut some way inside it.
     qint64 chunk = -1, picture = -1;
@@ -5714,36 +5732,11 @@ void TestVideoMp4Rebuild::silentPcmBeforeThePictureACutWentThrough()
     }
     QVERIFY2(picture > 0, "no chunk of silence between two pictures");
     const qint64 cut = picture + 500;
-    qint64 moovAt = -1, moovSize = 0;
-    FindMovieBox(d, &moovAt, &moovSize);
-    QVERIFY(moovAt >= 0);
-    const QString silent = dir.filePath(QStringLiteral("silent.mov"));
-    QVERIFY(WriteAll(silent, d));
-    d.truncate(int(cut));
-    if (moovAt < cut)
-        d.remove(int(moovAt), int(moovSize));
-    const QString damaged = dir.filePath(QStringLiteral("moovless.mov"));
-    QVERIFY(WriteAll(damaged, d));
-    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
-    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
-    QVERIFY2(!r.err.contains("wiped"), r.err.constData());
-
-    // Every picture before the chunk, each as the recording shows it at its
-    // time (by time: with B pictures the cut leaves the last picture stored
-    // without those shown before it).
-    int before = 0;
-    for (const ProbedPacket& k : packets)
-        before += k.type == "video" && k.pos + k.size <= chunk;
-    const QList<StreamFrames> want = FramesOf(silent, "v"), got = FramesOf(r.output, "v");
-    QVERIFY(!want.isEmpty() && !got.isEmpty());
-    QCOMPARE(got[0].hashes.size(), before);
-    for (int i = 0; i < got[0].hashes.size(); ++i) {
-        int j = 0;
-        while (j < want[0].times.size() && std::abs(want[0].times[j] - got[0].times[i]) > 0.001)
-            ++j;
-        QVERIFY2(j < want[0].times.size() && want[0].hashes[j] == got[0].hashes[i],
-                 qPrintable(QStringLiteral("picture %1 at %2 s").arg(i).arg(got[0].times[i])));
-    }
+    QString silent;
+    Repair r;
+    RepairCutWithoutMovieBox(d, cut, chunk, packets, dir, sample, &silent, &r);
+    if (QTest::currentTestFailed())
+        return;
     // Every sample before the picture the cut went through, the chunk's
     // silence with them: all the recording plays but the sound after it.
     qint64 after = 0;
