@@ -4452,20 +4452,33 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         // near the span, from the span's first MCU and from behind the span
         // reads under kSeamFaintOffset. The offset read up there is then a
         // photo's own edge along a boundary of rows of units: the band the
-        // codes showed is lost, not the lower part. Only in a photo of more
-        // than kFewUnitRows rows of units; only where the codes showed being
-        // out of step within the span or a row of units before it, and the
-        // damage left no noise above it; and not where a DC value out of
-        // range was a sign: that tells values offset already, by codes that
-        // ran out of step from rows above, and the seams near the span then
-        // set offset values against offset ones (they read 2 levels where
-        // five rows of MCUs above the span were off).)
+        // codes showed is lost, not the lower part. (A textured photo's own
+        // rows step across the span's boundary by a few levels more: where
+        // the picture there, set against the median of the boundaries one to
+        // three rows of units above and below it, steps by less than shows
+        // nothing (kShownNothing), a step under what is seen (kSeenOffset)
+        // is the photo's own too; it read 3.2 and 4.6 where no row below was
+        // a level off, the boundaries around 0.6 and 0.8.) Only in a photo
+        // of more than kFewUnitRows rows of units; only where the codes
+        // showed being out of step within the span or a row of units before
+        // it, and the damage left no noise above it; and not where a DC
+        // value out of range was a sign: that tells values offset already,
+        // by codes that ran out of step from rows above, and the seams near
+        // the span then set offset values against offset ones (they read 2
+        // levels where five rows of MCUs above the span were off).)
         if (!s.bInStepStartKnown && !offsetByDc && !offsetFromAbove && !dcBeyondAbove && noiseAt < 0
             && s.dOnlyWrongDcLevels < 0 && levels >= kSeenOffset && !fewRows && from / wide < s.llInStepFirst / wide
             && s.llOutOfStepAt >= 0 && s.llOutOfStepAt + wide >= s.llInStepFirst) {
             const double atSpan =
                 PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast);
-            if (atSpan >= 0 && atSpan < kSeamQuietOffset) {
+            const double aroundSpan =
+                atSpan >= kSeamQuietOffset && atSpan < kSeenOffset
+                    ? PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llInStepFirst, s.llInStepLast, 0,
+                                        ChromaBlendRows(s.nUnitHeight), true)
+                    : -1;
+            const bool quietSpan =
+                atSpan >= 0 && (atSpan < kSeamQuietOffset || (aroundSpan >= 0 && aroundSpan < kShownNothing));
+            if (quietSpan) {
                 const double smoothest = JpegDcOffsetBehindDamageLevels(strPath);
                 const double first = JpegDcMostOffsetLevelsFrom(strPath, s.llInStepFirst, s.llInStepFirst);
                 const double past = JpegDcMostOffsetLevelsFrom(strPath, s.llInStepLast + 1, s.llInStepLast + 1);

@@ -1793,6 +1793,13 @@ private slots:
              jpeg + "exiforg-canon-ixus.jpg", Patch(37372, "f1"), true},
             {"one bit flipped further down, the same edge rows above read as an offset",
              jpeg + "exiforg-canon-ixus.jpg", Patch(79566, "9b"), true},
+            // (Also where the picture across the span steps by a few levels
+            // more, the photo's own texture along that boundary: set against
+            // the boundaries around it, it steps by nothing.)
+            {"one bit flipped, the same edge seven rows above, the span's own boundary textured",
+             jpeg + "exiforg-canon-ixus.jpg", Patch(46493, "e8"), true},
+            {"one byte zeroed, the same edge rows above, the span's own boundary textured",
+             jpeg + "exiforg-canon-ixus.jpg", Zeros(67624, 1), true},
             {"one zero byte, 4:2:0, an edge rows above the span read as an offset",
              jpeg + "orientation-landscape_6.jpg", Zeros(92414, 1), true},
             // (Nor in a photo seven blocks wide, too narrow to measure the
