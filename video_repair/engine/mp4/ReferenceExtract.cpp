@@ -1616,6 +1616,55 @@ bool TwoToldFramesAt(WindowedSource& f, uint64_t s, uint64_t end, const Referenc
     return e > s && ToldFrameEndIn(f, e, end, r, known) > e;
 }
 
+// Two frames taken as one piece where the window sequence of the piece's
+// first frame cannot be followed by the next piece's: an encoder's frames
+// overlap by halves of one kind, long or short (see AacWindowMayFollow), so
+// a frame is missing between them. Where sound starts after silence, the
+// encoder turns to short windows and back, and spends the bits it saved on
+// those frames: their shapes and sizes are none of a sample's steady
+// sound, and their starts are passed over. The piece is parted at the start
+// inside it whose window sequence follows its first frame's and is
+// followed by the next piece's, each part no longer than a frame can be (of
+// several, the one whose parts are most like the sample's frames).
+void PartByWindowOrder(WindowedSource& f, const ReferenceProfile& r, const AacStarts& starts, uint64_t gap,
+                       std::vector<FoundPiece>* pieces)
+{
+    if (r.aacSamplingIndex < 0 || pieces->size() < 2)
+        return;
+    const AacFrameCost cost(r);
+    const auto sequenceAt = [&](uint64_t at, uint64_t end) {
+        const ByteView w = f.window(at, std::min<uint64_t>(kAacSyntaxSpan, end - at));
+        return w.size > 0 ? AacWindowSequence(w.data, w.size) : -1;
+    };
+    for (size_t i = 0; i + 1 < pieces->size(); ++i) {
+        const FoundPiece p = (*pieces)[i], q = (*pieces)[i + 1];
+        if (p.length < 2 * gap || q.length == 0)
+            continue;
+        const uint64_t end = p.offset + p.length;
+        const int first = sequenceAt(p.offset, end), next = sequenceAt(q.offset, q.offset + q.length);
+        if (first < 0 || next < 0 || AacWindowMayFollow(first, next))
+            continue;
+        uint64_t at = 0;
+        double best = 1e9;
+        auto it = std::lower_bound(starts.at.begin(), starts.at.end(), p.offset + gap,
+                                   [](const AacStart& a, uint64_t c) { return a.at < c; });
+        for (; it != starts.at.end() && it->at + gap <= end; ++it) {
+            const uint64_t c = it->at;
+            const int middle = sequenceAt(c, end);
+            if (middle < 0 || !AacWindowMayFollow(first, middle) || !AacWindowMayFollow(middle, next))
+                continue;
+            const double both = cost(c - p.offset) + cost(end - c);
+            if (both < best)
+                best = both, at = c;
+        }
+        if (at == 0 || best >= 1e8)
+            continue;
+        (*pieces)[i].length = at - p.offset;
+        pieces->insert(pieces->begin() + std::ptrdiff_t(i) + 1, FoundPiece{at, end - at});
+        ++i;
+    }
+}
+
 // The score a piece's start is given when the frame before it ended there by
 // its syntax: above any start's, so that no start close after it moves it.
 const int kToldFrame = 4;
@@ -1708,8 +1757,10 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
             s = e;
         }
         pieces->push_back({s, end - s});
-        if (r.aacSamplingIndex >= 0)
+        if (r.aacSamplingIndex >= 0) {
             SplitMergedFrames(*known, AacFrameCost(r), gap, dropLast, pieces);
+            PartByWindowOrder(f, r, *known, gap, pieces);
+        }
     };
     std::vector<FoundPiece> pieces;
     if (frames >= 1 && r.aacSamplingIndex >= 0) {
