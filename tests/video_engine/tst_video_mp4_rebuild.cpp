@@ -13,6 +13,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/video_engine/VideoTestBytes.h"
 #include "video_repair/engine/containers/Transcoder.h"
+#include "video_repair/engine/mp4/AdtsHeader.h"
 #include "video_repair/engine/MovieDescription.h"
 #include "video_repair/engine/mp4/AvcRestart.h"
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
@@ -748,6 +749,8 @@ private slots:
     void silentAacKeepsEveryFrame();
     void aacFramesAfterSilenceByWindowOrder_data();
     void aacFramesAfterSilenceByWindowOrder();
+    void soundPacketsOfSeveralFramesNamed_data();
+    void soundPacketsOfSeveralFramesNamed();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -5975,26 +5978,26 @@ void TestVideoMp4Rebuild::aacFramesAfterSilenceByWindowOrder_data()
     QTest::addColumn<int>("louder");           // the first of them at the gain after the silence
     QTest::addColumn<int>("falseStartAt");     // inside the first of them, the bytes of a frame's end and the
                                                // head of the one that closes short windows (0: none)
-    QTest::addColumn<QString>("pieces");       // the frames split, by their lengths
+    QTest::addColumn<QString>("pieces");       // the frames split after the silence's, by their lengths
     // The short windows' frame and the long one after it taken as one, the
     // next frame's long window no follower of short ones: parted where the
     // frame that closes them begins.
     QTest::newRow("stereo 48 kHz, short windows then the closing one")
         << true << QList<int>{2, 3, 0, 0, 0, 0} << QList<int>{494, 739, 388, 374, 359, 351} << 2 << 0
-        << "6 6 494 739 388 374 359 351";
+        << "494 739 388 374 359 351";
     // Two frames of short windows and the closing one taken as one: the
     // order parts the closing one; the two frames of short windows, then
     // longer together than the sample's frames, are parted by their sizes.
     QTest::newRow("mono 16 kHz, short windows twice then the closing one")
         << false << QList<int>{2, 2, 3, 0, 0, 0} << QList<int>{150, 170, 260, 120, 118, 124} << 3 << 0
-        << "6 6 150 170 260 120 118 124";
+        << "150 170 260 120 118 124";
     // A long frame of short windows followed by the frame that closes them
     // (at the sample's gain, its start found) is one frame as far as the
     // window order tells, though a place inside it reads as such a frame's
     // start.
     QTest::newRow("stereo 48 kHz, a long frame of short windows with a start inside")
         << true << QList<int>{2, 3, 0, 0, 0} << QList<int>{1233, 388, 374, 359, 351} << 1 << 494
-        << "6 6 1233 388 374 359 351";
+        << "1233 388 374 359 351";
 }
 
 void TestVideoMp4Rebuild::aacFramesAfterSilenceByWindowOrder()
@@ -6053,7 +6056,58 @@ void TestVideoMp4Rebuild::aacFramesAfterSilenceByWindowOrder()
         at = p.offset + p.length;
     }
     QCOMPARE(at, view.size);
-    QCOMPARE(got.join(QLatin1Char(' ')), pieces);
+    QCOMPARE(got.join(QLatin1Char(' ')),
+             QStringLiteral("%1 %1 ").arg(silentLong.size()) + pieces);
+}
+
+void TestVideoMp4Rebuild::soundPacketsOfSeveralFramesNamed_data()
+{
+    // A movie whose AAC sound holds a packet of more than one frame (frames
+    // a split took as one), made from a recording's pictures and its sound
+    // frames, each in a packet of its own but for those taken into one.
+    QTest::addColumn<int>("joined"); // the frames taken into the packet of the 41st
+    QTest::addColumn<QString>("said");
+    // Every frame but the first of such a packet decodes at the packet's
+    // time, none at its own: named as frames that do not decode.
+    QTest::newRow("two frames in a packet") << 2 << "Repaired, but 1 of its sound frames do not decode";
+    QTest::newRow("four frames in a packet") << 4 << "Repaired, but 3 of its sound frames do not decode";
+    QTest::newRow("a frame in every packet") << 1 << "";
+}
+
+void TestVideoMp4Rebuild::soundPacketsOfSeveralFramesNamed()
+{
+    QFETCH(int, joined);
+    QFETCH(QString, said);
+    const QString original = SettingsFixtures() + QStringLiteral("/avc-interlaced.mp4");
+    const QByteArray d = ReadAll(original);
+    QList<ProbedPacket> sound;
+    for (const ProbedPacket& k : ProbedPackets(original))
+        if (k.type == "audio")
+            sound << k;
+    QVERIFY(sound.size() > 40 + joined && !d.isEmpty());
+    QByteArray adts;
+    for (int i = 0; i < sound.size();) {
+        const int n = i == 40 ? joined : 1;
+        QByteArray payload;
+        for (int j = i; j < i + n; ++j)
+            payload += d.mid(int(sound[j].pos), int(sound[j].size));
+        const video_engine::AdtsHeader h = video_engine::BuildAdtsHeader(uint32_t(payload.size()), 48000, 2);
+        QVERIFY(h.ok);
+        adts += QByteArray(reinterpret_cast<const char*>(h.bytes.data()), int(h.bytes.size())) + payload;
+        i += n;
+    }
+    QTemporaryDir dir;
+    const QString aac = dir.filePath(QStringLiteral("sound.aac")), movie = dir.filePath(QStringLiteral("joined.mp4"));
+    QVERIFY(WriteAll(aac, adts));
+    const ProcessResult p = Run(QStringLiteral("ffmpeg"),
+                                {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                 QStringLiteral("-i"), original, QStringLiteral("-i"), aac, QStringLiteral("-map"),
+                                 QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("1:a"),
+                                 QStringLiteral("-c"), QStringLiteral("copy"), movie});
+    QVERIFY2(p.exitCode == 0, p.err.constData());
+    QString errors;
+    QCOMPARE(CheckRepairedStreams(movie, true, &errors), QString());
+    QCOMPARE(errors, said);
 }
 
 } // namespace tst_video_mp4_rebuild
