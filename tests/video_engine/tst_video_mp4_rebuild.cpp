@@ -13,6 +13,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/video_engine/VideoTestBytes.h"
 #include "video_repair/engine/containers/Transcoder.h"
+#include "video_repair/engine/mp4/AdtsHeader.h"
 #include "video_repair/engine/MovieDescription.h"
 #include "video_repair/engine/mp4/AvcRestart.h"
 #include "video_repair/engine/mp4/BoxTreeCheck.h"
@@ -746,6 +747,10 @@ private slots:
     void silentPcmBeforeThePictureACutWentThrough();
     void silentAacKeepsEveryFrame_data();
     void silentAacKeepsEveryFrame();
+    void aacFramesAfterSilenceByWindowOrder_data();
+    void aacFramesAfterSilenceByWindowOrder();
+    void soundPacketsOfSeveralFramesNamed_data();
+    void soundPacketsOfSeveralFramesNamed();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -5930,6 +5935,179 @@ void TestVideoMp4Rebuild::silentAacKeepsEveryFrame()
     const Decoded got = DecodeOnce(r.output, Complaints | PlayedSound);
     QVERIFY2(got.run.err.trimmed().isEmpty(), got.run.err.constData());
     QCOMPARE(got.played, want.played);
+}
+
+// An AAC frame of `length` bytes (at least its head and two more) whose
+// first channel element is a channel pair with a common window (pair) or a
+// single channel, of window sequence `sequence` (0 long, 1 opening short
+// windows, 2 short, 3 closing them) and first global gain `gain`, coding one
+// band; the bytes after its section data stand for the coded sound (none of
+// them ends a frame), the last one its end element.
+QByteArray AacTestFrame(bool pair, int sequence, int gain, int length)
+{
+    const auto field = [](int v, int bits) { return QString::number(v, 2).rightJustified(bits, QLatin1Char('0')); };
+    const QString window = QStringLiteral("0") + field(sequence, 2) + QStringLiteral("0")
+                           + (sequence == 2 ? QStringLiteral("0001") + QStringLiteral("1111111")
+                                            : QStringLiteral("000001") + QStringLiteral("0"));
+    const QString sections = QStringLiteral("0001") + (sequence == 2 ? QStringLiteral("001") : QStringLiteral("00001"));
+    QString bits = pair ? QStringLiteral("0010000") + QStringLiteral("1") + window + QStringLiteral("00") + field(gain, 8)
+                        : QStringLiteral("0000000") + field(gain, 8) + window;
+    bits += sections;
+    while (bits.size() % 8 != 0)
+        bits += QLatin1Char('0');
+    QByteArray frame;
+    for (int i = 0; i < bits.size(); i += 8)
+        frame += char(bits.mid(i, 8).toUInt(nullptr, 2));
+    frame += QByteArray(std::max(1, length - frame.size() - 1), char(0x55));
+    return frame + char(0xE0); // the end element's bits, then the byte's padding
+}
+
+void TestVideoMp4Rebuild::aacFramesAfterSilenceByWindowOrder_data()
+{
+    // A stretch of AAC as a recording holds it where digital silence ends:
+    // two frames of silence (a few bytes each, their syntax telling their
+    // ends; the last one opens short windows), then the encoder's frames of
+    // short windows and of the long one that closes them (their gains apart
+    // from the sample's steady sound, their shapes none of its frames', the
+    // one of them longer than its frames: the encoder spends the bits it
+    // saved in the silence), then frames like the sample's. Split with no
+    // count known, beside a sample of that steady sound.
+    QTest::addColumn<bool>("pair");           // stereo, else mono
+    QTest::addColumn<QList<int>>("sequences"); // of the frames after the silence
+    QTest::addColumn<QList<int>>("lengths");
+    QTest::addColumn<int>("louder");           // the first of them at the gain after the silence
+    QTest::addColumn<int>("falseStartAt");     // inside the first of them, the bytes of a frame's end and the
+                                               // head of the one that closes short windows (0: none)
+    QTest::addColumn<QString>("pieces");       // the frames split after the silence's, by their lengths
+    // The short windows' frame and the long one after it taken as one, the
+    // next frame's long window no follower of short ones: parted where the
+    // frame that closes them begins.
+    QTest::newRow("stereo 48 kHz, short windows then the closing one")
+        << true << QList<int>{2, 3, 0, 0, 0, 0} << QList<int>{494, 739, 388, 374, 359, 351} << 2 << 0
+        << "494 739 388 374 359 351";
+    // Two frames of short windows and the closing one taken as one: the
+    // order parts the closing one; the two frames of short windows, then
+    // longer together than the sample's frames, are parted by their sizes.
+    QTest::newRow("mono 16 kHz, short windows twice then the closing one")
+        << false << QList<int>{2, 2, 3, 0, 0, 0} << QList<int>{150, 170, 260, 120, 118, 124} << 3 << 0
+        << "150 170 260 120 118 124";
+    // A long frame of short windows followed by the frame that closes them
+    // (at the sample's gain, its start found) is one frame as far as the
+    // window order tells, though a place inside it reads as such a frame's
+    // start.
+    QTest::newRow("stereo 48 kHz, a long frame of short windows with a start inside")
+        << true << QList<int>{2, 3, 0, 0, 0} << QList<int>{1233, 388, 374, 359, 351} << 1 << 494
+        << "1233 388 374 359 351";
+}
+
+void TestVideoMp4Rebuild::aacFramesAfterSilenceByWindowOrder()
+{
+    QFETCH(bool, pair);
+    QFETCH(QList<int>, sequences);
+    QFETCH(QList<int>, lengths);
+    QFETCH(int, louder);
+    QFETCH(int, falseStartAt);
+    QFETCH(QString, pieces);
+    const int steady = 100, afterSilence = 140; // first global gains
+    // The frames of silence: a channel pair or a single channel that codes
+    // no band, a long window and then one that opens short ones.
+    const QByteArray silentLong = pair ? QByteArray::fromHex("211004608c1c") : QByteArray::fromHex("01402007");
+    QByteArray silentOpening = silentLong;
+    silentOpening[pair ? 1 : 2] = char(silentOpening[pair ? 1 : 2] ^ (pair ? 0x30 : 0x40));
+    QByteArray bytes = silentLong + silentOpening;
+    for (int i = 0; i < sequences.size(); ++i) {
+        QByteArray frame = AacTestFrame(pair, sequences[i], i < louder ? afterSilence : steady, lengths[i]);
+        if (i == 0 && falseStartAt > 0) {
+            const QByteArray closing = AacTestFrame(pair, 3, afterSilence, 16);
+            frame.replace(falseStartAt - 1, 1, QByteArray(1, char(0xE0)));
+            frame.replace(falseStartAt, closing.size() - 1, closing.left(closing.size() - 1));
+        }
+        QCOMPARE(frame.size(), lengths[i]);
+        bytes += frame;
+    }
+    // The sample: steady sound of long windows at one gain, its frames as
+    // long as those after the closing one.
+    ReferenceProfile r;
+    r.sound = SoundKind::Aac;
+    r.aacSamplingIndex = pair ? 3 : 8;
+    r.sampleRate = pair ? 48000 : 16000;
+    r.channels = r.aacChannels = pair ? 2 : 1;
+    const QByteArray like = AacTestFrame(pair, 0, steady, lengths.last());
+    r.aacHeads[uchar(like[0]) >> 1] = true;
+    int gain = -1;
+    r.aacShapes.insert(AacShapeKey(reinterpret_cast<const unsigned char*>(like.constData()), &gain));
+    if (gain >= 0)
+        r.aacGainMin = r.aacGainMax = r.aacGainLow = r.aacGainHigh = gain;
+    r.aacFirstGainLow = r.aacFirstGainHigh = steady;
+    const int shortest = *std::min_element(lengths.begin() + sequences.indexOf(0), lengths.end());
+    const int longest = *std::max_element(lengths.begin() + sequences.indexOf(0), lengths.end());
+    r.minSoundFrame = uint32_t(shortest - 10);
+    r.soundFrameMedian = uint32_t((shortest + longest) / 2);
+    r.soundFrameHigh = r.maxSoundFrame = uint32_t(longest + 7);
+    r.soundFrameCount = 100;
+    const ByteView view{reinterpret_cast<const unsigned char*>(bytes.constData()), uint64_t(bytes.size())};
+    ExtractedStreams out;
+    SplitAacFrames(view, 0, view.size, r, false, false, &out);
+    QStringList got;
+    uint64_t at = 0;
+    for (const FoundPiece& p : out.sound) {
+        QCOMPARE(p.offset, at);
+        got << QString::number(p.length);
+        at = p.offset + p.length;
+    }
+    QCOMPARE(at, view.size);
+    QCOMPARE(got.join(QLatin1Char(' ')),
+             QStringLiteral("%1 %1 ").arg(silentLong.size()) + pieces);
+}
+
+void TestVideoMp4Rebuild::soundPacketsOfSeveralFramesNamed_data()
+{
+    // A movie whose AAC sound holds a packet of more than one frame (frames
+    // a split took as one), made from a recording's pictures and its sound
+    // frames, each in a packet of its own but for those taken into one.
+    QTest::addColumn<int>("joined"); // the frames taken into the packet of the 41st
+    QTest::addColumn<QString>("said");
+    // Every frame but the first of such a packet decodes at the packet's
+    // time, none at its own: named as frames that do not decode.
+    QTest::newRow("two frames in a packet") << 2 << "Repaired, but 1 of its sound frames do not decode";
+    QTest::newRow("four frames in a packet") << 4 << "Repaired, but 3 of its sound frames do not decode";
+    QTest::newRow("a frame in every packet") << 1 << "";
+}
+
+void TestVideoMp4Rebuild::soundPacketsOfSeveralFramesNamed()
+{
+    QFETCH(int, joined);
+    QFETCH(QString, said);
+    const QString original = SettingsFixtures() + QStringLiteral("/avc-interlaced.mp4");
+    const QByteArray d = ReadAll(original);
+    QList<ProbedPacket> sound;
+    for (const ProbedPacket& k : ProbedPackets(original))
+        if (k.type == "audio")
+            sound << k;
+    QVERIFY(sound.size() > 40 + joined && !d.isEmpty());
+    QByteArray adts;
+    for (int i = 0; i < sound.size();) {
+        const int n = i == 40 ? joined : 1;
+        QByteArray payload;
+        for (int j = i; j < i + n; ++j)
+            payload += d.mid(int(sound[j].pos), int(sound[j].size));
+        const video_engine::AdtsHeader h = video_engine::BuildAdtsHeader(uint32_t(payload.size()), 48000, 2);
+        QVERIFY(h.ok);
+        adts += QByteArray(reinterpret_cast<const char*>(h.bytes.data()), int(h.bytes.size())) + payload;
+        i += n;
+    }
+    QTemporaryDir dir;
+    const QString aac = dir.filePath(QStringLiteral("sound.aac")), movie = dir.filePath(QStringLiteral("joined.mp4"));
+    QVERIFY(WriteAll(aac, adts));
+    const ProcessResult p = Run(QStringLiteral("ffmpeg"),
+                                {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                 QStringLiteral("-i"), original, QStringLiteral("-i"), aac, QStringLiteral("-map"),
+                                 QStringLiteral("0:v"), QStringLiteral("-map"), QStringLiteral("1:a"),
+                                 QStringLiteral("-c"), QStringLiteral("copy"), movie});
+    QVERIFY2(p.exitCode == 0, p.err.constData());
+    QString errors;
+    QCOMPARE(CheckRepairedStreams(movie, true, &errors), QString());
+    QCOMPARE(errors, said);
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -364,11 +364,18 @@ DecodeErrors DecodeErrorsOf(const QString& file, const QByteArray& codec, bool w
     // The sound decoders' complaints while ffmpeg probes the streams are not
     // the pictures'.
     const QByteArray own = '[' + codec + " @ 0x";
+    // (A packet that holds more than one sound frame decodes to each of
+    // them at the packet's time: the sound's null output names every frame
+    // after the first as one that goes back in time. Those frames do not
+    // play at their time.)
+    const QByteArray soundOutput = "[null @ 0x";
     for (const QByteArray& line : p.stdErr.split('\n')) {
         if (line.startsWith(own))
             ++e.errors;
         else if (std::any_of(soundInputs.begin(), soundInputs.end(),
                              [&](const QByteArray& at) { return line.startsWith(at); }))
+            ++e.soundErrors;
+        else if (withSound && line.startsWith(soundOutput) && line.contains("non monotonically increasing dts"))
             ++e.soundErrors;
     }
     return e;

@@ -1616,6 +1616,75 @@ bool TwoToldFramesAt(WindowedSource& f, uint64_t s, uint64_t end, const Referenc
     return e > s && ToldFrameEndIn(f, e, end, r, known) > e;
 }
 
+// Frames taken as one piece where the window sequence of the piece's first
+// frame cannot be followed by the next piece's: an encoder's frames overlap
+// by halves of one kind, long or short (see AacWindowMayFollow), so a frame
+// is missing between them. Where sound starts after silence, the encoder
+// turns to short windows and back, and spends the bits it saved on those
+// frames: their shapes and gains are none of a sample's steady sound, their
+// sizes beyond its frames', and their starts are passed over. The piece is
+// parted at starts inside it into the fewest frames whose window sequences
+// follow each other and are followed by the next piece's, each no shorter
+// than half the sample's shortest frame and no longer than a frame can be
+// (of several such, the one whose frames are most like the sample's).
+void PartByWindowOrder(WindowedSource& f, const ReferenceProfile& r, const AacStarts& starts, uint64_t gap,
+                       std::vector<FoundPiece>* pieces)
+{
+    if (r.aacSamplingIndex < 0 || pieces->size() < 2)
+        return;
+    const AacFrameCost cost(r);
+    const uint64_t longest = MaxAacFrame(r);
+    const auto sequenceAt = [&](uint64_t at, uint64_t end) {
+        const ByteView w = f.window(at, std::min<uint64_t>(kAacSyntaxSpan, end - at));
+        return w.size > 0 ? AacWindowSequence(w.data, w.size) : -1;
+    };
+    struct Node {
+        uint64_t at;
+        int sequence;
+        uint32_t count;
+        double cost;
+        size_t from;
+    };
+    std::vector<Node> nodes;
+    for (size_t i = 0; i + 1 < pieces->size(); ++i) {
+        const FoundPiece p = (*pieces)[i], q = (*pieces)[i + 1];
+        if (p.length < 2 * gap || p.length > 4 * longest || q.length == 0)
+            continue;
+        const uint64_t end = p.offset + p.length;
+        const int first = sequenceAt(p.offset, end), next = sequenceAt(q.offset, q.offset + q.length);
+        if (first < 0 || next < 0 || AacWindowMayFollow(first, next))
+            continue;
+        nodes.assign(1, {p.offset, first, 0, 0, 0});
+        auto it = std::lower_bound(starts.at.begin(), starts.at.end(), p.offset + gap,
+                                   [](const AacStart& a, uint64_t c) { return a.at < c; });
+        for (; it != starts.at.end() && it->at + gap <= end; ++it) {
+            const int sequence = sequenceAt(it->at, end);
+            if (sequence >= 0)
+                nodes.push_back({it->at, sequence, ~0u, 0, 0});
+        }
+        nodes.push_back({end, next, ~0u, 0, 0});
+        for (size_t j = 1; j < nodes.size(); ++j)
+            for (size_t h = j; h-- > 0 && nodes[j].at - nodes[h].at <= longest;) {
+                const uint64_t len = nodes[j].at - nodes[h].at;
+                if (nodes[h].count == ~0u || len < gap || !AacWindowMayFollow(nodes[h].sequence, nodes[j].sequence))
+                    continue;
+                const uint32_t n = nodes[h].count + 1;
+                const double c = nodes[h].cost + cost(len);
+                if (n < nodes[j].count || (n == nodes[j].count && c < nodes[j].cost))
+                    nodes[j].count = n, nodes[j].cost = c, nodes[j].from = h;
+            }
+        if (nodes.back().count == ~0u || nodes.back().count < 2)
+            continue;
+        std::vector<FoundPiece> parts;
+        for (size_t j = nodes.size() - 1; j > 0; j = nodes[j].from)
+            parts.push_back({nodes[nodes[j].from].at, nodes[j].at - nodes[nodes[j].from].at});
+        std::reverse(parts.begin(), parts.end());
+        pieces->erase(pieces->begin() + std::ptrdiff_t(i));
+        pieces->insert(pieces->begin() + std::ptrdiff_t(i), parts.begin(), parts.end());
+        i += parts.size() - 1;
+    }
+}
+
 // The score a piece's start is given when the frame before it ended there by
 // its syntax: above any start's, so that no start close after it moves it.
 const int kToldFrame = 4;
@@ -1708,8 +1777,12 @@ void SplitAacFramesWith(WindowedSource& f, uint64_t begin, uint64_t end, const R
             s = e;
         }
         pieces->push_back({s, end - s});
-        if (r.aacSamplingIndex >= 0)
+        if (r.aacSamplingIndex >= 0) {
+            // (The frames the window order parts first: what they leave
+            // longer than the sample's frames is parted by its sizes.)
+            PartByWindowOrder(f, r, *known, gap, pieces);
             SplitMergedFrames(*known, AacFrameCost(r), gap, dropLast, pieces);
+        }
     };
     std::vector<FoundPiece> pieces;
     if (frames >= 1 && r.aacSamplingIndex >= 0) {

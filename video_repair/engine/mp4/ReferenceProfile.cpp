@@ -934,6 +934,36 @@ int AacFirstChannelElement(const unsigned char* b, uint64_t n)
     return in.ok && (kind == 0 || kind == 1 || kind == 3) ? int(kind * 16 + tag) : -1;
 }
 
+int AacWindowSequence(const unsigned char* b, uint64_t n)
+{
+    AacBits in{b, std::min<uint64_t>(n, kAacSyntaxSpan)};
+    const uint32_t kind = FirstChannelElementKind(in);
+    in.Read(4); // tag
+    if (kind == 1) {
+        if (in.Read(1) == 0) // no common window: the first channel's gain first
+            in.Read(8);
+    } else if (kind == 0 || kind == 3) {
+        in.Read(8); // global gain
+    } else {
+        return -1;
+    }
+    if (in.Read(1) != 0) // reserved
+        return -1;
+    const uint32_t sequence = in.Read(2);
+    return in.ok ? int(sequence) : -1;
+}
+
+bool AacWindowMayFollow(int prior, int next)
+{
+    if (prior < 0 || next < 0)
+        return true;
+    // A frame's second half overlaps the next one's first: both short (the
+    // one that opens short ones, or short ones, before short ones or the one
+    // that closes them) or both long.
+    const bool shortEnd = prior == 1 || prior == 2, shortStart = next == 2 || next == 3;
+    return shortEnd == shortStart;
+}
+
 QByteArray AnnexBParameterSets(VideoKind kind, const QByteArray& c, int* nalLengthSize)
 {
     QByteArray sets;

@@ -261,6 +261,16 @@ uint64_t AacFrameSyntaxLength(const ReferenceProfile& r, const unsigned char* b,
 // tag of an AAC frame's first channel element, as kind * 16 + tag, after the
 // fill and data elements before it; -1 when there is none.
 int AacFirstChannelElement(const unsigned char* b, uint64_t n);
+// The window sequence of an AAC frame's first channel element (see
+// AacFirstChannelElement): 0 one long window, 1 a long one that starts short
+// ones, 2 eight short ones, 3 a long one after short ones; -1 when the bytes
+// do not tell it.
+int AacWindowSequence(const unsigned char* b, uint64_t n);
+// Whether an encoder's frame of window sequence `next` may follow one of
+// `prior`: the halves where they overlap are both short or both long (a
+// long window opens short ones, another closes them). Each -1 or 0 to 3;
+// one not told fits.
+bool AacWindowMayFollow(int prior, int next);
 
 // The bytes from a frame's start that the syntax above is read from: the
 // fill and data elements before the first channel (a constant-bitrate
