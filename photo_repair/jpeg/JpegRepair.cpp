@@ -2087,6 +2087,72 @@ bool QuietRowsAbove(const QImage& image, int unitWidth, int unitHeight, int64_t 
     return true;
 }
 
+// How far the last units of the row of units ROW (UNITWIDTH x UNITHEIGHT
+// pixels) break off from the units before them, down all the row's rows of
+// pixels, in levels of 255 over the whole width: for each of the seams in
+// front of the row's last four units, the mean step across it (the
+// channels' mean) less the median of the same across the row's seams
+// before it (the photo's own texture), times the share of the width from
+// there to the row's end. The most of those; -1 where the row has too few
+// units to measure by. (What a row's first row of pixels shows of damage in
+// its last units (RowEndBreakLevels) misses how far those units' lower
+// rows are off: a row whose last three units were 30 to 100 levels off read
+// no more there than one whose last two were 10 to 60 off.)
+double RowTailSeamLevels(const QImage& image, int unitWidth, int unitHeight, int64_t row)
+{
+    const int w = image.width(), h = image.height();
+    if (unitWidth < 2 || unitHeight < 1 || row < 0 || image.format() != QImage::Format_RGB888)
+        return -1;
+    const int y0 = int(row * unitHeight), y1 = std::min(h, y0 + unitHeight);
+    const int seams = (w - 1) / unitWidth; // the seams between the row's units
+    if (y0 >= y1 || seams < 5)
+        return -1;
+    auto across = [&](int x) {
+        double sum = 0;
+        for (int y = y0; y < y1; ++y) {
+            const uchar* line = image.constScanLine(y);
+            for (int c = 0; c < 3; ++c)
+                sum += std::abs(int(line[3 * x + c]) - int(line[3 * (x - 1) + c]));
+        }
+        return sum / (3.0 * (y1 - y0));
+    };
+    std::vector<double> steps;
+    for (int k = 1; k <= seams; ++k)
+        steps.push_back(across(k * unitWidth));
+    double most = -1;
+    for (int k = seams; k > seams - 4; --k) {
+        std::vector<double> before(steps.begin(), steps.begin() + (k - 1));
+        const double own = MedianOf(before);
+        most = std::max(most, (steps[size_t(k - 1)] - own) * double(w - k * unitWidth) / w);
+    }
+    return most;
+}
+
+// Whether the row of units LAST (UNITWIDTH x UNITHEIGHT pixels) breaks off
+// from the row above over the width by what a row off shows (kSureOffset,
+// its last units or its mean) while the row above it does not: its last
+// units break off by less than kSureOffset, its first row of pixels steps
+// by less than kRowStepOff (RowMeanStepExcess), and its last units break
+// off from the units before them by less than kSeenOffset
+// (RowTailSeamLevels). False where either has too few rows around to
+// measure by.
+bool LastRowAloneOff(const QImage& image, int unitWidth, int unitHeight, int64_t last)
+{
+    if (last < 2)
+        return false;
+    const int y = int((last - 1) * unitHeight);
+    const double end = RowEndBreakLevels(image, unitWidth, unitHeight, last - 1);
+    const double step = RowMeanStepExcess(image, y);
+    if (end < 0 || end >= kSureOffset || step >= kRowStepOff)
+        return false;
+    const double tail = RowTailSeamLevels(image, unitWidth, unitHeight, last - 1);
+    if (tail < 0 || tail >= kSeenOffset)
+        return false;
+    const double lastEnd = RowEndBreakLevels(image, unitWidth, unitHeight, last);
+    const double lastMean = RowMeanBreakLevels(image, int(last * unitHeight));
+    return std::max(lastEnd, lastMean) >= kSureOffset;
+}
+
 // The row a lower part is named lost from (S's nBadFromRow, HEIGHT rows to
 // the picture) where the picture's measures or the codes' noise placed the
 // damage, not a run of zeros or a known start of codes that fell back into
@@ -2123,6 +2189,22 @@ void SettleFirstRowOff(const QImage& image, int height, JpegScanSurvey::Scan& s)
     // be found off and the lower part would be named from the row above.)
     if (shown >= 0 && (height + uh - 1) / uh <= 2 * kOutOfStepRows && last == (height - 1) / uh
         && height - last * uh < uh && QuietRowsAbove(image, s.nUnitWidth, uh, row, last)) {
+        s.nBadFromRow = int(last * uh);
+        return;
+    }
+    // (So too where the row named is the one just above that last, partial
+    // row and it is not off over its width, while the last row breaks off
+    // by what a row off shows (kSureOffset) or more (LastRowAloneOff): the
+    // damage garbled a few of the row's last units, or bled into its last
+    // row of pixels through the colours upsampled from the row below, and
+    // left the row 2 to 7 levels off (a 66-row photo's last four units of
+    // thirteen, 5.7 read over the width at the row's top, 2.8 down its
+    // seams; a 68-row photo's last two units, 3.1 to 3.8 and under 3).
+    // Naming it would name a row of units, 12 to 22 points, more than is
+    // off. A row whose last units are off over the width reads 9 down
+    // those seams, though its top breaks off as little.)
+    if ((height + uh - 1) / uh <= 2 * kOutOfStepRows && int64_t(uh) * 10 > height && last == (height - 1) / uh
+        && row + 1 == last && height - last * uh < uh && LastRowAloneOff(image, s.nUnitWidth, uh, last)) {
         s.nBadFromRow = int(last * uh);
         return;
     }

@@ -2400,6 +2400,21 @@ private slots:
             // (Nor in the last row of MCUs, which has no row below.)
             {"32 zero bytes in the last row of MCUs, its rows off, 4:4:0", made + "canon-1x2.jpg", Zeros(3725, 32),
              true},
+            // (Nor the row above that last, partial row where it breaks off
+            // by less than a row off shows, at its top and down the seams of
+            // its last units, while the last row breaks off by more: the
+            // damage garbled a few of its last units or bled into its last
+            // row of pixels through the colours upsampled from below, and it
+            // is 2 to 7 levels off. One random byte, placed by the picture
+            // alone; random bytes whose codes showed being out of step in the
+            // last row; a bit flipped whose noise fills the last units of the
+            // row above the last, 66 rows.)
+            {"one random byte, only the last partial row of MCUs off, 4:4:0", made + "canon-1x2.jpg",
+             Patch(3471, "1a"), true},
+            {"random bytes, only the last partial row of MCUs off, 4:2:0", made + "canon-2x2-opt.jpg",
+             Patch(1941, "a284f93d3187ae9b05a1dd64d58f8000ec3468b2c035f408edabbfd555afc7f8"), true},
+            {"one bit flipped, noise in the last units above the last partial row, 66 rows", jpeg + "Nikon_D70.jpg",
+             Patch(13757, "10"), true},
             // (Where the codes showed the damage at the second row's start,
             // the top row, which has no row above to measure it by, is as it
             // was: its last units show little of the damage over its width.)
