@@ -3240,11 +3240,11 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
         if ((*sound)[i].offset < picture)
             return; // the walk found sound there
     const uint64_t low = std::max<uint64_t>(8, r.minSoundFrame * 3 / 4), high = r.maxSoundFrame + r.maxSoundFrame / 4;
-    const uint64_t most = std::max(
-        runMost, afterWipedHead ? std::min<uint64_t>((picture - begin) / low + 1, 1u << 16)
-                 : chunkMost > 0 ? chunkMost
-                 : timeline     ? uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep)
-                                : uint64_t(r.soundRunMost));
+    const uint64_t most =
+        std::max(runMost, afterWipedHead  ? std::min<uint64_t>((picture - begin) / low + 1, 1u << 16)
+                          : chunkMost > 0 ? chunkMost
+                          : timeline ? uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep)
+                                     : uint64_t(r.soundRunMost));
     const uint64_t from = picture - begin > most * high ? picture - most * high : begin;
     const AacStarts starts = AacStartsIn(f, from, picture, r);
     // (A sample of other sound, a tone beside noise, shares few shapes of
@@ -4220,8 +4220,8 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                 // before any picture. Zeros inside a later chunk took frames
                 // that nothing here counts: the sound after them would play
                 // early, so only the sample's own few are taken back there.)
-                const bool afterPicture = units > regionUnits
-                                          && (sound == 0 || out.nalUnits[units - 1].offset > out.sound[sound - 1].offset);
+                const bool afterPicture =
+                    units > regionUnits && (sound == 0 || out.nalUnits[units - 1].offset > out.sound[sound - 1].offset);
                 const uint64_t runMost = afterPicture || units == regionUnits ? FramesOfRunTime(f, out, units, r) : 0;
                 FramesBeforeFirstPicture(f, part.begin, last, r, &out.sound, sound,
                                          !out.wiped.empty() && out.wiped.front().offset == 0
