@@ -4100,7 +4100,7 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
     for (MediaRegion region : RegionsToWalk(f)) {
         if (stop && *stop)
             break;
-        const size_t regionUnits = out.nalUnits.size();
+        const size_t regionUnits = out.nalUnits.size(), regionSound = out.sound.size();
         std::vector<MediaRegion> parts;
         uint64_t from = region.begin;
         std::vector<FoundPiece> runs = ZeroRunsIn(f, region.begin, std::min(region.end, f.size()),
@@ -4213,15 +4213,20 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                                           ? EncoderLastFrameBefore(f, part.begin, picture, r)
                                           : picture;
                 // (Beside a sample that interleaves its sound picture by
-                // picture, a camera's chunk stored before this run or after
-                // the run before is taken back as far as the run's time
-                // holds, where the zeros took no sound after a picture: they
-                // began inside a picture, or inside the region's first sound,
-                // before any picture. Zeros inside a later chunk took frames
-                // that nothing here counts: the sound after them would play
-                // early, so only the sample's own few are taken back there.)
-                const bool afterPicture =
-                    units > regionUnits && (sound == 0 || out.nalUnits[units - 1].offset > out.sound[sound - 1].offset);
+                // picture, a camera's chunk stored before this run is taken
+                // back as far as the run's time holds, where the zeros took
+                // no sound after a picture: they began inside the region's
+                // first sound, before any picture, or inside a picture of a
+                // recording that stores its sound before its pictures (the
+                // region opens with sound). Zeros inside a later chunk took
+                // frames that nothing here counts, and a chunk after the run
+                // the zeros went through plays after the time they are
+                // estimated to have taken: the sound after them would play
+                // off its time, so only the sample's own few are taken back
+                // there.)
+                const bool afterPicture = units > regionUnits && sound > regionSound
+                                          && out.sound[regionSound].offset < out.nalUnits[regionUnits].offset
+                                          && out.nalUnits[units - 1].offset > out.sound[sound - 1].offset;
                 const uint64_t runMost = afterPicture || units == regionUnits ? FramesOfRunTime(f, out, units, r) : 0;
                 FramesBeforeFirstPicture(f, part.begin, last, r, &out.sound, sound,
                                          !out.wiped.empty() && out.wiped.front().offset == 0
