@@ -751,6 +751,8 @@ private slots:
     void aacFramesAfterSilenceByWindowOrder();
     void soundPacketsOfSeveralFramesNamed_data();
     void soundPacketsOfSeveralFramesNamed();
+    void chunkAfterZerosBesideItsOwnSeconds_data();
+    void chunkAfterZerosBesideItsOwnSeconds();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -6108,6 +6110,140 @@ void TestVideoMp4Rebuild::soundPacketsOfSeveralFramesNamed()
     QString errors;
     QCOMPARE(CheckRepairedStreams(movie, true, &errors), QString());
     QCOMPARE(errors, said);
+}
+
+void TestVideoMp4Rebuild::chunkAfterZerosBesideItsOwnSeconds_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("zeros"); // "sound": inside the first chunk of sound; "picture": the end of the first run
+    QTest::addColumn<int>("silent");    // the last frames of that chunk of sound made silent
+    // A camera that stores each chunk of sound before its run of pictures,
+    // its movie box removed and 4 KiB zeroed, beside a sample of its own
+    // seconds stream-copied into an MP4, which stores a frame or two between
+    // single pictures. The frames of the chunk after the zeros are taken
+    // back from the run's first picture as far as the run's time holds, not
+    // the sample's few: none is left unread for its bytes to pass for units
+    // that would refuse the recording, and the sound plays at its time.
+    // Inside the first chunk of sound (the first picture opens with the
+    // encoder's information, which the sample lacks), H.264 and HEVC:
+    QTest::newRow("H.264, 30 a chunk at 12.5 a second, 48 kHz, zeros in the first chunk") << "avc-cam30first.mp4"
+                                                                                          << "sound" << 0;
+    QTest::newRow("HEVC with B pictures, 15 a chunk, 48 kHz, zeros in the first chunk") << "hevc-cam15.mp4"
+                                                                                        << "sound" << 0;
+    // (That chunk going silent before the first picture: its frames of
+    // silence, a few bytes each, are taken back first.)
+    QTest::newRow("H.264, 30 a chunk, zeros in the first chunk, its last 12 frames silent") << "avc-cam30first.mp4"
+                                                                                            << "sound" << 12;
+    // Through the last pictures of the first run: the chunk of sound after
+    // them is whole, but for the first frame, after the rest of the picture
+    // the zeros went through (nothing tells where that rest ends).
+    QTest::newRow("H.264, 30 a chunk, zeros through the first run's last pictures") << "avc-cam30first.mp4"
+                                                                                    << "picture" << 0;
+}
+
+void TestVideoMp4Rebuild::chunkAfterZerosBesideItsOwnSeconds()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, zeros);
+    QFETCH(int, silent);
+    QTemporaryDir dir;
+    QByteArray d = ReadAll(SettingsFixtures() + QLatin1Char('/') + original);
+    QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    const auto inOrder = [](QList<ProbedPacket> packets) {
+        std::sort(packets.begin(), packets.end(),
+                  [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+        return packets;
+    };
+    QList<ProbedPacket> packets = inOrder(ProbedPackets(orig));
+    int first = 0; // the first picture
+    while (first < packets.size() && packets[first].type != "video")
+        ++first;
+    QVERIFY(first > silent + 8 && first < packets.size());
+    if (silent > 0) {
+        // (The recording so made, its movie box kept, is the one to match.)
+        QList<ProbedPacket> sound;
+        for (const ProbedPacket& k : packets)
+            if (k.type == "audio")
+                sound.append(k);
+        QVERIFY(ShrinkSoundPackets(&d, sound, first - silent, first, kSilentStereoAacFrame));
+        orig = dir.filePath(QStringLiteral("silent.mp4"));
+        QVERIFY(WriteAll(orig, d));
+        packets = inOrder(ProbedPackets(orig));
+    }
+    // The sample: two and a half seconds of the recording from its key
+    // picture before 2.5 s on (not its first, which alone opens with the
+    // encoder's information).
+    const QString sample = dir.filePath(QStringLiteral("sample.mp4"));
+    const ProcessResult copied =
+        Run(QStringLiteral("ffmpeg"),
+            {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"),
+             QStringLiteral("2.5"), QStringLiteral("-i"), orig, QStringLiteral("-t"), QStringLiteral("2.5"),
+             QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("copy"), sample});
+    QVERIFY2(copied.exitCode == 0, copied.err.constData());
+    // The zeros: a third into the first chunk of sound, or ending a little
+    // before the end of the first run's last picture.
+    int run = first; // the first run's last picture
+    while (run + 1 < packets.size() && packets[run + 1].type == "video")
+        ++run;
+    QVERIFY(run + 1 < packets.size());
+    const qint64 at = zeros == QLatin1String("sound")
+                          ? packets[0].pos + (packets[first].pos - packets[0].pos) / 3
+                          : packets[run].pos + packets[run].size - 4096 - std::max<qint64>(16, packets[run].size / 8);
+    QVERIFY(at > packets[0].pos
+            && at + 4096 < (zeros == QLatin1String("sound") ? packets[first].pos : packets[run + 1].pos));
+    int hit = 0, frames = 0;
+    for (const ProbedPacket& k : packets)
+        if (k.type == "audio") {
+            ++frames;
+            hit += k.pos < at + 4096 && at < k.pos + k.size;
+        }
+    d.replace(int(at), 4096, QByteArray(4096, '\0'));
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    d.remove(int(moovAt), int(moovSize));
+    const QString damaged = dir.filePath(QStringLiteral("zeroed.mp4"));
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 1 && r.partial && !r.output.isEmpty(), r.err.constData());
+
+    // Every picture kept the original's, at its time (through the zeros
+    // the pictures up to the next key picture are lost); every sound frame
+    // but those the zeros took kept, at its time, with the frame after the
+    // rest of a picture; what is lost named as it is.
+    QByteArray errors;
+    const StreamFrames want = FramesOf(orig, "v").value(0);
+    const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    QVERIFY(!got.hashes.isEmpty());
+    if (zeros == QLatin1String("sound"))
+        QCOMPARE(got.hashes, want.hashes);
+    for (int i = 0; i < got.hashes.size(); ++i) {
+        const int j = want.hashes.indexOf(got.hashes[i]);
+        QVERIFY2(j >= 0 && std::abs(want.times[j] - got.times[i]) < 0.002,
+                 qPrintable(QStringLiteral("picture %1 at %2 s").arg(i).arg(got.times[i])));
+    }
+    // (Frames of silence are alike: each is matched at its own time.)
+    const StreamFrames wantSound = FramesOf(orig, "a").value(0), gotSound = FramesOf(r.output, "a").value(0);
+    int matched = 0;
+    for (int i = 0; i < gotSound.hashes.size(); ++i) {
+        bool known = false, onTime = false;
+        for (int j = 0; j < wantSound.hashes.size() && !onTime; ++j)
+            if (wantSound.hashes[j] == gotSound.hashes[i]) {
+                known = true;
+                onTime = std::abs(wantSound.times[j] - gotSound.times[i]) < 0.002;
+            }
+        QVERIFY2(onTime || !known, qPrintable(QStringLiteral("sound frame %1 at %2 s").arg(i).arg(gotSound.times[i])));
+        matched += onTime;
+    }
+    const int spared = zeros == QLatin1String("picture") ? 1 : 0;
+    QVERIFY2(matched >= frames - hit - spared,
+             qPrintable(QStringLiteral("%1 of %2 sound frames the original's, %3 hit by the zeros")
+                            .arg(matched)
+                            .arg(frames)
+                            .arg(hit)));
+    const QString misnamed = LostSoundMisnamedIn(orig, r.output, r.err);
+    QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed + QStringLiteral(": ") + QString::fromUtf8(r.err)));
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -2923,8 +2923,9 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         // sample lacks, the encoder's information in the recording's first
         // picture, stored after the rest of a camera's first chunk of AAC:
         // they open the run, and that chunk's frames are taken back from
-        // them.)
-        else if (aac && region.afterWipedHead && !sawUnit && lead.empty()
+        // them. So may the first run after any wiped stretch, that picture
+        // after the rest of its chunk where the zeros lay inside the first.)
+        else if (aac && (region.afterWipedHead || !region.opensMedia) && !sawUnit && lead.empty()
                  && w.LeadingUnitsBackFromRun(region.begin, p, &lead, &opensAt))
             p = opensAt;
         const uint64_t runAt = p;
@@ -3296,9 +3297,12 @@ namespace {
 // (A camera's chunks, stored before their pictures or after them, follow no
 // such interleaving: up to the most frames its sample stores between two
 // pictures, a chunk's, of a few seconds at most; after zeros inside a chunk
-// stored after its pictures, the rest of that chunk.)
+// stored after its pictures, the rest of that chunk. Beside a sample that
+// interleaves its sound picture by picture, a recording of a camera's
+// chunks stores as many frames as its runs last: runMost, where more.)
 void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t picture, const ReferenceProfile& r,
-                              std::vector<FoundPiece>* sound, size_t at, bool afterWipedHead, uint64_t chunkMost = 0)
+                              std::vector<FoundPiece>* sound, size_t at, bool afterWipedHead, uint64_t chunkMost = 0,
+                              uint64_t runMost = 0)
 {
     const bool timeline = r.soundTimeline && r.timelineVideoStep > 0 && r.timelineSoundStep > 0;
     const bool chunks = r.soundRunMost > 0 && r.soundRunMost <= 256;
@@ -3310,10 +3314,10 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
             return; // the walk found sound there
     const uint64_t low = std::max<uint64_t>(8, r.minSoundFrame * 3 / 4), high = r.maxSoundFrame + r.maxSoundFrame / 4;
     const uint64_t most =
-        afterWipedHead ? std::min<uint64_t>((picture - begin) / low + 1, 1u << 16)
-        : chunkMost > 0 ? chunkMost
-        : timeline     ? uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep)
-                       : r.soundRunMost;
+        std::max(runMost, afterWipedHead  ? std::min<uint64_t>((picture - begin) / low + 1, 1u << 16)
+                          : chunkMost > 0 ? chunkMost
+                          : timeline ? uint64_t((r.timelineVideoStep + r.timelineSoundStep - 1) / r.timelineSoundStep)
+                                     : uint64_t(r.soundRunMost));
     const uint64_t from = picture - begin > most * high ? picture - most * high : begin;
     const AacStarts starts = AacStartsIn(f, from, picture, r);
     // (A sample of other sound, a tone beside noise, shares few shapes of
@@ -3359,6 +3363,38 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
     };
     std::vector<FoundPiece> frames;
     uint64_t end = picture;
+    // Sound that goes silent before the picture ends with the encoder's
+    // frames of silence, each of a few bytes whose syntax tells where it
+    // ends, where the next begins, the last at the picture: fewer bytes than
+    // the frames of sound the search below asks for, and a run of them reads
+    // as one frame of those sizes at many places. Where a camera's chunk is
+    // taken back (runMost), they are taken back first, one at a time where a
+    // single one ends at the next (two or more of them: a frame's last bytes
+    // may read as one by chance), then the frames of sound before them as
+    // any.
+    if (!afterWipedHead && runMost > 0) {
+        std::vector<FoundPiece> told;
+        for (uint64_t at = picture; told.size() < most;) {
+            uint64_t found = 0;
+            int ending = 0;
+            for (auto it = starts.at.rbegin(); it != starts.at.rend() && it->at + MaxAacFrame(r) >= at; ++it)
+                if (it->at < at && ToldFrameEndIn(f, it->at, at, r, &starts) == at) {
+                    found = it->at;
+                    ++ending;
+                }
+            // (Frames of silence in a run are coded alike, all of one size:
+            // a frame of another is the last bytes of what lies before them
+            // that read as one, a picture's or a frame of sound's.)
+            if (ending != 1 || (!told.empty() && at - found != told.front().length))
+                break;
+            told.push_back({found, at - found});
+            at = found;
+        }
+        if (told.size() >= 2) {
+            frames = told;
+            end = told.back().offset;
+        }
+    }
     while (frames.size() < most) {
         uint64_t found = 0;
         int candidates = 0;
@@ -3402,6 +3438,29 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
     }
     std::reverse(frames.begin(), frames.end());
     sound->insert(sound->begin() + std::ptrdiff_t(at), frames.begin(), frames.end());
+}
+
+// The most frames of sound a camera stores beside the run of pictures that
+// opens with the walk's unit `first` (its units back to back, up to the
+// sound): those of the run's time, and one to spare (the encoder's first
+// frame, the rounding of a chunk's end to a frame). 0 where the sample's
+// rates are not known.
+uint64_t FramesOfRunTime(WindowedSource& f, const ExtractedStreams& out, size_t first, const ReferenceProfile& r)
+{
+    const FrameRate rate = SampleFrameRate(r);
+    if (first >= out.nalUnits.size() || rate.num == 0 || r.sampleRate == 0)
+        return 0;
+    uint64_t pictures = 0;
+    for (size_t i = first; i < out.nalUnits.size(); ++i) {
+        const FoundPiece& unit = out.nalUnits[i];
+        if (i > first && unit.offset != out.nalUnits[i - 1].offset + out.nalUnits[i - 1].length)
+            break;
+        const ByteView h = f.window(unit.offset + 4, 3);
+        if (h.size == 3 && BeginsPicture(r, h.data))
+            ++pictures;
+    }
+    const double frames = double(pictures) * rate.den / rate.num * r.sampleRate / 1024.0;
+    return pictures == 0 ? 0 : uint64_t(std::ceil(frames)) + 1;
 }
 
 // Whether a wiped stretch that the walk found only sound after, up to the
@@ -4114,6 +4173,7 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
     for (MediaRegion region : RegionsToWalk(f)) {
         if (stop && *stop)
             break;
+        const size_t regionUnits = out.nalUnits.size(), regionSound = out.sound.size();
         std::vector<MediaRegion> parts;
         uint64_t from = region.begin;
         std::vector<FoundPiece> runs = ZeroRunsIn(f, region.begin, std::min(region.end, f.size()),
@@ -4225,9 +4285,26 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
                 const uint64_t last = out.sound.size() == sound && !part.cut && partEnd == part.end
                                           ? EncoderLastFrameBefore(f, part.begin, picture, r)
                                           : picture;
+                // (Beside a sample that interleaves its sound picture by
+                // picture, a camera's chunk stored before this run is taken
+                // back as far as the run's time holds, where the zeros took
+                // no sound after a picture: they began inside the region's
+                // first sound, before any picture, or inside a picture of a
+                // recording that stores its sound before its pictures (the
+                // region opens with sound). Zeros inside a later chunk took
+                // frames that nothing here counts, and a chunk after the run
+                // the zeros went through plays after the time they are
+                // estimated to have taken: the sound after them would play
+                // off its time, so only the sample's own few are taken back
+                // there.)
+                const bool afterPicture = units > regionUnits && sound > regionSound
+                                          && out.sound[regionSound].offset < out.nalUnits[regionUnits].offset
+                                          && out.nalUnits[units - 1].offset > out.sound[sound - 1].offset;
+                const uint64_t runMost = afterPicture || units == regionUnits ? FramesOfRunTime(f, out, units, r) : 0;
                 FramesBeforeFirstPicture(f, part.begin, last, r, &out.sound, sound,
                                          !out.wiped.empty() && out.wiped.front().offset == 0
-                                             && part.begin == out.wiped.front().offset + out.wiped.front().length);
+                                             && part.begin == out.wiped.front().offset + out.wiped.front().length,
+                                         0, runMost);
                 if (last < picture && out.sound.size() > sound)
                     out.sound.push_back({last, picture - last});
                 if (!out.wiped.empty() && part.begin == out.wiped.back().offset + out.wiped.back().length)
