@@ -746,6 +746,8 @@ private slots:
     void silentPcmBeforeThePictureACutWentThrough();
     void silentAacKeepsEveryFrame_data();
     void silentAacKeepsEveryFrame();
+    void cameraPcmBeforeThePictureACutWentThrough_data();
+    void cameraPcmBeforeThePictureACutWentThrough();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -5930,6 +5932,89 @@ void TestVideoMp4Rebuild::silentAacKeepsEveryFrame()
     const Decoded got = DecodeOnce(r.output, Complaints | PlayedSound);
     QVERIFY2(got.run.err.trimmed().isEmpty(), got.run.err.constData());
     QCOMPARE(got.played, want.played);
+}
+
+void TestVideoMp4Rebuild::cameraPcmBeforeThePictureACutWentThrough_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<bool>("silent"); // its sound from the middle on digital silence
+    QTest::addColumn<bool>("last");   // the last chunk of sound between two pictures, not the first
+    // A camera's recording of 16-bit PCM beside a sample of its own seconds
+    // (a stream copy's chunks, none as long as the camera's), its movie box
+    // removed and cut 500 bytes into the picture after a chunk of sound:
+    // the picture's first bytes (its length's high zeros, then a short
+    // length, as quiet sound reads) are not kept as sound, and the chunk is
+    // kept whole under "Completed". A chunk of silence or of loud sound
+    // that lasts the time of its run (each chunk after its run of 15 or 30
+    // pictures, H.264 and HEVC, or before its run of 10).
+    QTest::newRow("chunk after its run of 15, silent") << "avc-cam15s16own.mov" << true << false;
+    QTest::newRow("chunk after its run of 30, silent") << "avc-noise30bs16own.mov" << true << false;
+    QTest::newRow("chunk after its run of 30, loud") << "avc-noise30bs16own.mov" << false << false;
+    QTest::newRow("chunk after its run of 15, HEVC, loud") << "hevc-noise15bs16own.mov" << false << false;
+    QTest::newRow("chunk before its run of 10, HEVC, silent") << "hevc-noise10firstbs16own.mov" << true << false;
+    QTest::newRow("chunk before its run of 10, HEVC, loud") << "hevc-noise10firstbs16own.mov" << false << false;
+    // The camera's last chunk, before its last run, holds what is left of
+    // the sound (shorter than the others, or longer by the time the sound
+    // started late): its silence reaches up to the picture the cut went
+    // through, not a wiped stretch that took the chunk.
+    QTest::newRow("last chunk before its run, HEVC, silent") << "hevc-noise10firstbs16own.mov" << true << true;
+    QTest::newRow("last chunk before its run, sound 0.5 s late, silent")
+        << "avc-noiselate15firsts16own.mov" << true << true;
+}
+
+void TestVideoMp4Rebuild::cameraPcmBeforeThePictureACutWentThrough()
+{
+    QFETCH(QString, original);
+    QFETCH(bool, silent);
+    QFETCH(bool, last);
+    const QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    const QString sample = orig.left(orig.size() - 4) + QStringLiteral("-ref.mov");
+    QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
+    QTemporaryDir dir;
+    QByteArray d;
+    QList<ProbedPacket> packets, sound;
+    qint64 silentFrom = -1;
+    SilentFromItsMiddle(orig, &d, &packets, &sound, &silentFrom);
+    if (QTest::currentTestFailed())
+        return;
+    if (!silent)
+        d = ReadAll(orig);
+    // The chunks of sound of 4 KiB or more between two pictures, after the
+    // middle; the picture after the one taken long enough for the cut.
+    QList<QPair<qint64, qint64>> chunks; // (where the chunk begins, where the picture after it does)
+    for (int i = 1; i < packets.size(); ++i) {
+        if (packets[i].type != "audio" || packets[i].pos <= silentFrom || packets[i - 1].type != "video"
+            || packets[i - 1].pos + packets[i - 1].size != packets[i].pos)
+            continue;
+        int j = i;
+        while (j + 1 < packets.size() && packets[j + 1].type == "audio"
+               && packets[j].pos + packets[j].size == packets[j + 1].pos)
+            ++j;
+        if (j + 1 < packets.size() && packets[j + 1].type == "video"
+            && packets[j].pos + packets[j].size == packets[j + 1].pos && packets[j + 1].pos - packets[i].pos >= 4096
+            && packets[j + 1].size > 600)
+            chunks.append({packets[i].pos, packets[j + 1].pos});
+    }
+    QVERIFY2(!chunks.isEmpty(), "no chunk of sound between two pictures");
+    const qint64 chunk = last ? chunks.last().first : chunks.first().first;
+    const qint64 picture = last ? chunks.last().second : chunks.first().second;
+    const qint64 cut = picture + 500;
+    QString kept;
+    Repair r;
+    RepairCutWithoutMovieBox(d, cut, chunk, packets, dir, sample, &kept, &r);
+    if (QTest::currentTestFailed())
+        return;
+    // Every sample before the picture the cut went through, and no more.
+    qint64 after = 0;
+    for (const ProbedPacket& k : sound)
+        after += k.pos > picture ? k.size : 0;
+    const QByteArray played = DecodeOnce(r.output, PlayedSound).played;
+    const QByteArray all = DecodeOnce(kept, PlayedSound).played;
+    QVERIFY2(played.size() == all.size() - after,
+             qPrintable(QStringLiteral("%1 bytes of sound played, %2 before the cut picture")
+                            .arg(played.size())
+                            .arg(all.size() - after)));
+    QCOMPARE(played, all.left(played.size()));
 }
 
 } // namespace tst_video_mp4_rebuild
