@@ -1623,6 +1623,13 @@ void TestCorvidaneWindow::textsInEveryLanguage()
                         "it plays as silence there, and the sound after it at a time estimated from its pictures"),
          {"Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence "
           "there, and the sound after it at a time estimated from its pictures"}},
+        {QStringLiteral("Repaired, but its sound lay in wiped bytes (zeros) up to 3.87 s, from 2.40 s or later: it "
+                        "plays as silence from 2.40 s to 3.87 s; Repaired, but its sound lay in wiped bytes (zeros) "
+                        "from 1.21 s, up to 2.00 s or earlier: it plays as silence from 1.21 s to 2.00 s"),
+         {"Repaired, but its sound lay in wiped bytes (zeros) up to %1 s, from %2 s or later: it plays as silence from "
+          "%2 s to %1 s",
+          "Repaired, but its sound lay in wiped bytes (zeros) from %1 s, up to %2 s or earlier: it plays as silence "
+          "from %1 s to %2 s"}},
         {QStringLiteral("Repaired, but the last 3 bytes of its media data, the start of a picture or of a sound frame "
                         "that the cut went through, were left out"),
          {"Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut "

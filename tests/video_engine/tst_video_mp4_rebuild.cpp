@@ -753,6 +753,10 @@ private slots:
     void soundPacketsOfSeveralFramesNamed();
     void chunkAfterZerosBesideItsOwnSeconds_data();
     void chunkAfterZerosBesideItsOwnSeconds();
+    void cameraPcmBeforeThePictureACutWentThrough_data();
+    void cameraPcmBeforeThePictureACutWentThrough();
+    void zerosJoiningASilenceAtAPicture_data();
+    void zerosJoiningASilenceAtAPicture();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -6244,6 +6248,174 @@ void TestVideoMp4Rebuild::chunkAfterZerosBesideItsOwnSeconds()
                             .arg(hit)));
     const QString misnamed = LostSoundMisnamedIn(orig, r.output, r.err);
     QVERIFY2(misnamed.isEmpty(), qPrintable(misnamed + QStringLiteral(": ") + QString::fromUtf8(r.err)));
+}
+
+void TestVideoMp4Rebuild::cameraPcmBeforeThePictureACutWentThrough_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<bool>("silent"); // its sound from the middle on digital silence
+    QTest::addColumn<bool>("last");   // the last chunk of sound between two pictures, not the first
+    // A camera's recording of 16-bit PCM beside a sample of its own seconds
+    // (a stream copy's chunks, none as long as the camera's), its movie box
+    // removed and cut 500 bytes into the picture after a chunk of sound:
+    // the picture's first bytes (its length's high zeros, then a short
+    // length, as quiet sound reads) are not kept as sound, and the chunk is
+    // kept whole under "Completed". A chunk of silence or of loud sound
+    // that lasts the time of its run (each chunk after its run of 15 or 30
+    // pictures, H.264 and HEVC, or before its run of 10).
+    QTest::newRow("chunk after its run of 15, silent") << "avc-cam15s16own.mov" << true << false;
+    QTest::newRow("chunk after its run of 30, silent") << "avc-noise30bs16own.mov" << true << false;
+    QTest::newRow("chunk after its run of 30, loud") << "avc-noise30bs16own.mov" << false << false;
+    QTest::newRow("chunk after its run of 15, HEVC, loud") << "hevc-noise15bs16own.mov" << false << false;
+    QTest::newRow("chunk before its run of 10, HEVC, silent") << "hevc-noise10firstbs16own.mov" << true << false;
+    QTest::newRow("chunk before its run of 10, HEVC, loud") << "hevc-noise10firstbs16own.mov" << false << false;
+    // The camera's last chunk, before its last run, holds what is left of
+    // the sound (shorter than the others, or longer by the time the sound
+    // started late): its silence reaches up to the picture the cut went
+    // through, not a wiped stretch that took the chunk.
+    QTest::newRow("last chunk before its run, HEVC, silent") << "hevc-noise10firstbs16own.mov" << true << true;
+    QTest::newRow("last chunk before its run, sound 0.5 s late, silent")
+        << "avc-noiselate15firsts16own.mov" << true << true;
+}
+
+void TestVideoMp4Rebuild::cameraPcmBeforeThePictureACutWentThrough()
+{
+    QFETCH(QString, original);
+    QFETCH(bool, silent);
+    QFETCH(bool, last);
+    const QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    const QString sample = orig.left(orig.size() - 4) + QStringLiteral("-ref.mov");
+    QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
+    QTemporaryDir dir;
+    QByteArray d;
+    QList<ProbedPacket> packets, sound;
+    qint64 silentFrom = -1;
+    SilentFromItsMiddle(orig, &d, &packets, &sound, &silentFrom);
+    if (QTest::currentTestFailed())
+        return;
+    if (!silent)
+        d = ReadAll(orig);
+    // The chunks of sound of 4 KiB or more between two pictures, after the
+    // middle; the picture after the one taken long enough for the cut.
+    QList<QPair<qint64, qint64>> chunks; // (where the chunk begins, where the picture after it does)
+    for (int i = 1; i < packets.size(); ++i) {
+        if (packets[i].type != "audio" || packets[i].pos <= silentFrom || packets[i - 1].type != "video"
+            || packets[i - 1].pos + packets[i - 1].size != packets[i].pos)
+            continue;
+        int j = i;
+        while (j + 1 < packets.size() && packets[j + 1].type == "audio"
+               && packets[j].pos + packets[j].size == packets[j + 1].pos)
+            ++j;
+        if (j + 1 < packets.size() && packets[j + 1].type == "video"
+            && packets[j].pos + packets[j].size == packets[j + 1].pos && packets[j + 1].pos - packets[i].pos >= 4096
+            && packets[j + 1].size > 600)
+            chunks.append({packets[i].pos, packets[j + 1].pos});
+    }
+    QVERIFY2(!chunks.isEmpty(), "no chunk of sound between two pictures");
+    const qint64 chunk = last ? chunks.last().first : chunks.first().first;
+    const qint64 picture = last ? chunks.last().second : chunks.first().second;
+    const qint64 cut = picture + 500;
+    QString kept;
+    Repair r;
+    RepairCutWithoutMovieBox(d, cut, chunk, packets, dir, sample, &kept, &r);
+    if (QTest::currentTestFailed())
+        return;
+    // Every sample before the picture the cut went through, and no more.
+    qint64 after = 0;
+    for (const ProbedPacket& k : sound)
+        after += k.pos > picture ? k.size : 0;
+    const QByteArray played = DecodeOnce(r.output, PlayedSound).played;
+    const QByteArray all = DecodeOnce(kept, PlayedSound).played;
+    QVERIFY2(played.size() == all.size() - after,
+             qPrintable(QStringLiteral("%1 bytes of sound played, %2 before the cut picture")
+                            .arg(played.size())
+                            .arg(all.size() - after)));
+    QCOMPARE(played, all.left(played.size()));
+}
+
+void TestVideoMp4Rebuild::zerosJoiningASilenceAtAPicture_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<bool>("fromPicture"); // the silence from the picture before its chunk, else up to the next
+    // A camera's recording of 16-bit stereo PCM (each chunk after its run)
+    // whose sound goes digitally silent from the picture before a chunk to
+    // its middle (or from its middle up to the next picture), its movie box
+    // removed and 8 KiB zeroed across the edge of that silence, the zeros
+    // ending (or beginning) two bytes into a sample frame, where the
+    // recording's own silence never does: the sound that lay in the wiped
+    // bytes is named, up to (or from) where the zeros end (or begin), and
+    // the rest plays at its time.
+    QTest::newRow("silence from the picture, H.264") << "avc-noise30bs16own.mov" << true;
+    QTest::newRow("silence up to the picture, H.264") << "avc-noise30bs16own.mov" << false;
+    QTest::newRow("silence from the picture, HEVC") << "hevc-noise15bs16own.mov" << true;
+}
+
+void TestVideoMp4Rebuild::zerosJoiningASilenceAtAPicture()
+{
+    QFETCH(QString, original);
+    QFETCH(bool, fromPicture);
+    const QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    const QString sample = orig.left(orig.size() - 4) + QStringLiteral("-ref.mov");
+    QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
+    QTemporaryDir dir;
+    QByteArray d = ReadAll(orig);
+    QList<ProbedPacket> packets = ProbedPackets(orig);
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    // The second chunk of sound stored after a picture and before one.
+    qint64 chunk = -1, chunkEnd = -1, pts = 0;
+    for (int i = 1, found = 0; i < packets.size() && found < 2; ++i) {
+        if (packets[i].type != "audio" || packets[i - 1].type != "video"
+            || packets[i - 1].pos + packets[i - 1].size != packets[i].pos)
+            continue;
+        int j = i;
+        while (j + 1 < packets.size() && packets[j + 1].type == "audio")
+            ++j;
+        if (j + 1 == packets.size() || packets[j].pos + packets[j].size != packets[j + 1].pos)
+            continue;
+        chunk = packets[i].pos, chunkEnd = packets[j].pos + packets[j].size, pts = packets[i].pts.toLongLong();
+        ++found;
+    }
+    QVERIFY2(chunk > 0 && chunkEnd - chunk > 65536, "no chunk of sound between two pictures");
+    // Silent from the picture to the chunk's middle, or from there up to
+    // the next picture (whole sample frames of 4 bytes).
+    const qint64 middle = chunk + (chunkEnd - chunk) / 8 * 4;
+    if (fromPicture)
+        d.replace(int(chunk), int(middle - chunk), QByteArray(int(middle - chunk), '\0'));
+    else
+        d.replace(int(middle), int(chunkEnd - middle), QByteArray(int(chunkEnd - middle), '\0'));
+    const qint64 wipedAt = fromPicture ? middle - 2000 : middle - 6002;
+    const qint64 wipedTo = fromPicture ? middle + 6002 : middle + 2002;
+    d.replace(int(wipedAt), int(wipedTo - wipedAt), QByteArray(int(wipedTo - wipedAt), '\0'));
+    // As the damage left it, with its movie box, to compare with; then without.
+    const QString wiped = dir.filePath(QStringLiteral("wiped.mov"));
+    QVERIFY(WriteAll(wiped, d));
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    d.remove(int(moovAt), int(moovSize));
+    const QString damaged = dir.filePath(QStringLiteral("moovless.mov"));
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 1 && r.partial && !r.output.isEmpty(), r.err.constData());
+    // From the picture (or the first frame the zeros reach) to the end of
+    // the frame the zeros end in (or to the picture).
+    const double from = double(pts) / 48000 + (fromPicture ? 0.0 : double((wipedAt - chunk) / 4) / 48000);
+    const double to =
+        double(pts) / 48000 + double(fromPicture ? (wipedTo - chunk + 3) / 4 : (chunkEnd - chunk) / 4) / 48000;
+    const QString a = QString::number(from, 'f', 2), b = QString::number(to, 'f', 2);
+    QCOMPARE(QString::fromUtf8(r.err).trimmed(),
+             fromPicture ? QStringLiteral("not fully repaired: Repaired, but its sound lay in wiped bytes (zeros) up "
+                                          "to %1 s, from %2 s or later: it plays as silence from %2 s to %1 s")
+                               .arg(b, a)
+                         : QStringLiteral("not fully repaired: Repaired, but its sound lay in wiped bytes (zeros) "
+                                          "from %1 s, up to %2 s or earlier: it plays as silence from %1 s to %2 s")
+                               .arg(a, b));
+    // Every picture and every sample at its time, the zeros as silence.
+    const QList<StreamFrames> want = FramesOf(wiped, "v"), got = FramesOf(r.output, "v");
+    QVERIFY(!want.isEmpty() && !got.isEmpty());
+    QCOMPARE(got[0].hashes, want[0].hashes);
+    QCOMPARE(DecodeOnce(r.output, PlayedSound).played, DecodeOnce(wiped, PlayedSound).played);
 }
 
 } // namespace tst_video_mp4_rebuild

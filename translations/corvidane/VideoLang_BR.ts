@@ -432,6 +432,14 @@
         <translation>Reparado, mas seu som estava em bytes apagados (zeros) a partir de %1 s por %2 s: ali ele é reproduzido como silêncio</translation>
     </message>
     <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) up to %1 s, from %2 s or later: it plays as silence from %2 s to %1 s</source>
+        <translation>Reparado, mas seu som estava em bytes apagados (zeros) até %1 s, a partir de %2 s ou depois: é reproduzido como silêncio de %2 s a %1 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s, up to %2 s or earlier: it plays as silence from %1 s to %2 s</source>
+        <translation>Reparado, mas seu som estava em bytes apagados (zeros) a partir de %1 s, até %2 s ou antes: é reproduzido como silêncio de %1 s a %2 s</translation>
+    </message>
+    <message>
         <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
         <translation>Reparado, mas o fim do seu som estava em bytes apagados (zeros) a partir de %1 s por cerca de %2 s: ali ele é reproduzido como silêncio, e o som depois dele num momento estimado a partir das suas imagens</translation>
     </message>

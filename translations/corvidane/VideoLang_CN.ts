@@ -432,6 +432,14 @@
         <translation>已修复，但其声音从 %1 秒起有 %2 秒位于被擦除的字节（零）中：该处播放为静音</translation>
     </message>
     <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) up to %1 s, from %2 s or later: it plays as silence from %2 s to %1 s</source>
+        <translation>已修复，但其声音直到 %1 秒位于被擦除的字节（零）中，始于 %2 秒或更晚：从 %2 秒到 %1 秒播放为静音</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s, up to %2 s or earlier: it plays as silence from %1 s to %2 s</source>
+        <translation>已修复，但其声音从 %1 秒起位于被擦除的字节（零）中，止于 %2 秒或更早：从 %1 秒到 %2 秒播放为静音</translation>
+    </message>
+    <message>
         <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
         <translation>已修复，但其声音的结尾从 %1 秒起约 %2 秒位于被擦除的字节（零）中：该处播放为静音，之后的声音按其画面估计的时间播放</translation>
     </message>

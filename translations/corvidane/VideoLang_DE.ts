@@ -432,6 +432,14 @@
         <translation>Repariert, aber sein Ton lag ab %1 s für %2 s in gelöschten Bytes (Nullen): dort wird er als Stille abgespielt</translation>
     </message>
     <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) up to %1 s, from %2 s or later: it plays as silence from %2 s to %1 s</source>
+        <translation>Repariert, aber sein Ton lag bis %1 s in gelöschten Bytes (Nullen), ab %2 s oder später: von %2 s bis %1 s wird er als Stille abgespielt</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s, up to %2 s or earlier: it plays as silence from %1 s to %2 s</source>
+        <translation>Repariert, aber sein Ton lag ab %1 s in gelöschten Bytes (Nullen), bis %2 s oder früher: von %1 s bis %2 s wird er als Stille abgespielt</translation>
+    </message>
+    <message>
         <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
         <translation>Repariert, aber das Ende seines Tons lag ab %1 s für etwa %2 s in gelöschten Bytes (Nullen): dort wird er als Stille abgespielt, und der Ton danach zu einer aus seinen Bildern geschätzten Zeit</translation>
     </message>

@@ -432,6 +432,14 @@
         <translation>Gerepareerd, maar het geluid lag vanaf %1 s gedurende %2 s in gewiste bytes (nullen): daar speelt het als stilte</translation>
     </message>
     <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) up to %1 s, from %2 s or later: it plays as silence from %2 s to %1 s</source>
+        <translation>Gerepareerd, maar het geluid lag tot %1 s in gewiste bytes (nullen), vanaf %2 s of later: van %2 s tot %1 s speelt het als stilte</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s, up to %2 s or earlier: it plays as silence from %1 s to %2 s</source>
+        <translation>Gerepareerd, maar het geluid lag vanaf %1 s in gewiste bytes (nullen), tot %2 s of eerder: van %1 s tot %2 s speelt het als stilte</translation>
+    </message>
+    <message>
         <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
         <translation>Gerepareerd, maar het einde van het geluid lag vanaf %1 s gedurende ongeveer %2 s in gewiste bytes (nullen): daar speelt het als stilte, en het geluid daarna op een tijd geschat uit de beelden</translation>
     </message>

@@ -432,6 +432,14 @@
         <translation>Reparado, pero su sonido estaba en bytes borrados (ceros) desde %1 s durante %2 s: ahí se reproduce como silencio</translation>
     </message>
     <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) up to %1 s, from %2 s or later: it plays as silence from %2 s to %1 s</source>
+        <translation>Reparado, pero su sonido estaba en bytes borrados (ceros) hasta %1 s, desde %2 s o más tarde: se reproduce como silencio de %2 s a %1 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s, up to %2 s or earlier: it plays as silence from %1 s to %2 s</source>
+        <translation>Reparado, pero su sonido estaba en bytes borrados (ceros) desde %1 s, hasta %2 s o antes: se reproduce como silencio de %1 s a %2 s</translation>
+    </message>
+    <message>
         <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
         <translation>Reparado, pero el final de su sonido estaba en bytes borrados (ceros) desde %1 s durante unos %2 s: ahí se reproduce como silencio, y el sonido posterior en un momento estimado a partir de sus imágenes</translation>
     </message>

@@ -432,6 +432,14 @@
         <translation>Réparé, mais son son se trouvait dans des octets effacés (zéros) à partir de %1 s pendant %2 s : il y est joué comme du silence</translation>
     </message>
     <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) up to %1 s, from %2 s or later: it plays as silence from %2 s to %1 s</source>
+        <translation>Réparé, mais son son se trouvait dans des octets effacés (zéros) jusqu'à %1 s, à partir de %2 s ou plus tard : il est joué comme du silence de %2 s à %1 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s, up to %2 s or earlier: it plays as silence from %1 s to %2 s</source>
+        <translation>Réparé, mais son son se trouvait dans des octets effacés (zéros) à partir de %1 s, jusqu'à %2 s ou plus tôt : il est joué comme du silence de %1 s à %2 s</translation>
+    </message>
+    <message>
         <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
         <translation>Réparé, mais la fin de son son se trouvait dans des octets effacés (zéros) à partir de %1 s pendant environ %2 s : il y est joué comme du silence, et le son qui suit à un moment estimé d'après ses images</translation>
     </message>

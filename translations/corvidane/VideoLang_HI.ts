@@ -432,6 +432,14 @@
         <translation>मरम्मत हुई, पर इसकी ध्वनि %1 s से %2 s के लिए मिटाए गए बाइट (शून्य) में थी: वहाँ वह मौन के रूप में चलती है</translation>
     </message>
     <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) up to %1 s, from %2 s or later: it plays as silence from %2 s to %1 s</source>
+        <translation>मरम्मत हुई, पर इसकी ध्वनि %1 s तक मिटाए गए बाइट (शून्य) में थी, %2 s से या उसके बाद से: वह %2 s से %1 s तक मौन के रूप में चलती है</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s, up to %2 s or earlier: it plays as silence from %1 s to %2 s</source>
+        <translation>मरम्मत हुई, पर इसकी ध्वनि %1 s से मिटाए गए बाइट (शून्य) में थी, %2 s तक या उससे पहले तक: वह %1 s से %2 s तक मौन के रूप में चलती है</translation>
+    </message>
+    <message>
         <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
         <translation>मरम्मत हुई, पर इसकी ध्वनि का अंत %1 s से लगभग %2 s के लिए मिटाए गए बाइट (शून्य) में था: वहाँ वह मौन के रूप में चलती है, और उसके बाद की ध्वनि इसके चित्रों से अनुमानित समय पर</translation>
     </message>

@@ -432,6 +432,14 @@
         <translation>Riparato, ma il suo suono si trovava in byte cancellati (zeri) da %1 s per %2 s: lì viene riprodotto come silenzio</translation>
     </message>
     <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) up to %1 s, from %2 s or later: it plays as silence from %2 s to %1 s</source>
+        <translation>Riparato, ma il suo suono si trovava in byte cancellati (zeri) fino a %1 s, da %2 s o più tardi: viene riprodotto come silenzio da %2 s a %1 s</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s, up to %2 s or earlier: it plays as silence from %1 s to %2 s</source>
+        <translation>Riparato, ma il suo suono si trovava in byte cancellati (zeri) da %1 s, fino a %2 s o prima: viene riprodotto come silenzio da %1 s a %2 s</translation>
+    </message>
+    <message>
         <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
         <translation>Riparato, ma la fine del suo suono si trovava in byte cancellati (zeri) da %1 s per circa %2 s: lì viene riprodotto come silenzio, e il suono successivo a un momento stimato dalle sue immagini</translation>
     </message>

@@ -432,6 +432,14 @@
         <translation>修復されましたが、音声は %1 秒から %2 秒間、消去されたバイト（ゼロ）の中にありました：その部分は無音として再生されます</translation>
     </message>
     <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) up to %1 s, from %2 s or later: it plays as silence from %2 s to %1 s</source>
+        <translation>修復されましたが、音声は %2 秒以降のどこかから %1 秒まで、消去されたバイト（ゼロ）の中にありました：%2 秒から %1 秒までは無音として再生されます</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s, up to %2 s or earlier: it plays as silence from %1 s to %2 s</source>
+        <translation>修復されましたが、音声は %1 秒から %2 秒以前のどこかまで、消去されたバイト（ゼロ）の中にありました：%1 秒から %2 秒までは無音として再生されます</translation>
+    </message>
+    <message>
         <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
         <translation>修復されましたが、音声の終わりは %1 秒から約 %2 秒間、消去されたバイト（ゼロ）の中にありました：その部分は無音として再生され、その後の音声は映像から推定した時刻に再生されます</translation>
     </message>

@@ -432,6 +432,14 @@
         <translation>복구되었지만 소리가 %1초부터 %2초 동안 지워진 바이트(0)에 있었습니다: 그 부분은 무음으로 재생됩니다</translation>
     </message>
     <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) up to %1 s, from %2 s or later: it plays as silence from %2 s to %1 s</source>
+        <translation>복구되었지만 소리가 %2초 이후의 어느 시점부터 %1초까지 지워진 바이트(0)에 있었습니다: %2초부터 %1초까지 무음으로 재생됩니다</translation>
+    </message>
+    <message>
+        <source>Repaired, but its sound lay in wiped bytes (zeros) from %1 s, up to %2 s or earlier: it plays as silence from %1 s to %2 s</source>
+        <translation>복구되었지만 소리가 %1초부터 %2초 이전의 어느 시점까지 지워진 바이트(0)에 있었습니다: %1초부터 %2초까지 무음으로 재생됩니다</translation>
+    </message>
+    <message>
         <source>Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it plays as silence there, and the sound after it at a time estimated from its pictures</source>
         <translation>복구되었지만 소리의 끝부분이 %1초부터 약 %2초 동안 지워진 바이트(0)에 있었습니다: 그 부분은 무음으로 재생되고, 그 뒤의 소리는 영상으로 추정한 시간에 재생됩니다</translation>
     </message>

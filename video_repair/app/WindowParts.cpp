@@ -173,6 +173,12 @@ const char* const kReasonPhrases[] = {
                       "Repaired, but its sound lay in wiped bytes (zeros) from %1 s for %2 s: it plays as silence "
                       "there"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but its sound lay in wiped bytes (zeros) up to %1 s, from %2 s or later: it plays as "
+                      "silence from %2 s to %1 s"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but its sound lay in wiped bytes (zeros) from %1 s, up to %2 s or earlier: it plays "
+                      "as silence from %1 s to %2 s"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it "
                       "plays as silence there, and the sound after it at a time estimated from its pictures"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",

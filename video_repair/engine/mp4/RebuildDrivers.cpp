@@ -607,9 +607,40 @@ QStringList ZerosInSoundingPcmNamed(WindowedSource& media, const std::vector<Fou
         const auto next = std::lower_bound(units.begin(), units.end(), runEnd > 3 ? runEnd - 3 : 0,
                                            [](const FoundPiece& u, uint64_t o) { return u.offset < o; });
         const bool toPicture = next != units.end() && next->offset <= runEnd;
-        if (fromPicture || toPicture)
-            continue;
         const uint64_t end = p.offset + p.length;
+        const double perSecond = double(frame) * ref.sampleRate;
+        if (fromPicture || toPicture) {
+            // But a chunk's sample frames lie whole from the picture before
+            // it: a silence of its own ends where a frame's first sample
+            // is sound, and starts where one's last sample was, its last
+            // byte or two zero at most. Zeros that run from a picture into
+            // a frame's second sample, or from a frame's first sample up to
+            // a picture, end or begin where wiped bytes did: the sound
+            // beside them was wiped there, from (or up to) some place in
+            // the zeros that the bytes do not tell. (Not mono, whose frame
+            // holds one sample.)
+            const uint64_t endIn = (runEnd - p.offset) % frame, startIn = (run.offset - p.offset) % frame;
+            const bool wipedEnd = fromPicture && !toPicture && frame >= 4 && endIn >= frame / 2 && runEnd < end;
+            const bool wipedStart =
+                toPicture && !fromPicture && frame >= 4 && startIn > 0 && startIn <= frame / 2 && run.offset > p.offset;
+            double loud = 0;
+            const uint64_t from = p.offset + (run.offset - p.offset) / frame * frame;
+            const uint64_t to = std::min(end, p.offset + (runEnd - p.offset + frame - 1) / frame * frame);
+            if (wipedEnd && level(k, to, to + span, &loud) && loud >= kSoundingPcmLevel)
+                named << QStringLiteral("Repaired, but its sound lay in wiped bytes (zeros) up to %1 s, from %2 s "
+                                        "or later: it plays as silence from %2 s to %1 s")
+                             .arg(QString::number(start + double(before + to - p.offset) / perSecond, 'f', 2),
+                                  QString::number(std::max(0.0, start + double(before + from - p.offset) / perSecond),
+                                                  'f', 2));
+            else if (wipedStart && level(k, from - std::min(span, from - p.offset), from, &loud)
+                     && loud >= kSoundingPcmLevel)
+                named << QStringLiteral("Repaired, but its sound lay in wiped bytes (zeros) from %1 s, up to %2 s "
+                                        "or earlier: it plays as silence from %1 s to %2 s")
+                             .arg(QString::number(std::max(0.0, start + double(before + from - p.offset) / perSecond),
+                                                  'f', 2),
+                                  QString::number(start + double(before + to - p.offset) / perSecond, 'f', 2));
+            continue;
+        }
         const uint64_t from = p.offset + (run.offset - p.offset) / frame * frame;
         const uint64_t to = std::min(end, p.offset + (run.offset + run.length - p.offset + frame - 1) / frame * frame);
         // Before the run: in its piece, else the piece before it ends with
@@ -625,7 +656,6 @@ QStringList ZerosInSoundingPcmNamed(WindowedSource& media, const std::vector<Fou
                                   && level(k + 1, pieces[k + 1].offset, pieces[k + 1].offset + span, &b));
         if (!hasBefore || !hasAfter || a < kSoundingPcmLevel || b < kSoundingPcmLevel)
             continue;
-        const double perSecond = double(frame) * ref.sampleRate;
         // (Fewer zeros than a hundredth of a second's are told in
         // thousandths: not "for 0.00 s".)
         const double seconds = double(to - from) / perSecond;

@@ -342,17 +342,22 @@ public:
     // (In a cut recording the run may be the picture the cut went through.)
     bool RunAfterRunsSound(uint64_t q, int64_t pictures) const
     {
+        return RunAfterRunsSoundAt(q, pictures) != ~uint64_t(0);
+    }
+    // Where that run begins, ~0 where none does.
+    uint64_t RunAfterRunsSoundAt(uint64_t q, int64_t pictures) const
+    {
         const FrameRate rate = SampleFrameRate(m_r);
         const uint64_t frame = PcmBytesPerFrame(m_r);
         if (pictures < 3 || rate.num == 0 || m_r.sampleRate == 0 || m_r.soundTracks > 1)
-            return false;
+            return ~uint64_t(0);
         const double perPicture = double(rate.den) * m_r.sampleRate / rate.num;
         const uint64_t c = q + uint64_t(std::llround(double(pictures) * perPicture)) * PcmBytesPerTime(m_r);
         uint64_t n = 0;
         for (const uint64_t at : {c, c - frame, c + frame})
             if (at < m_end && (RunStart(at, &n) || (m_cut && CutUnit(at))) && PictureAt(at))
-                return true;
-        return false;
+                return at;
+        return ~uint64_t(0);
     }
     // The pictures of the run before the one being walked (0 before the
     // second run).
@@ -395,14 +400,50 @@ public:
     // (its first sound, of any whole number of frames; see NextRunAfterFrames).
     bool m_firstSound = false;
     // Where the last PCM run of a cut recording ends: at a unit that begins
-    // whole chunks on and runs past the end.
+    // whole chunks on and runs past the end; else at a picture that runs
+    // past the end where a camera's chunk would end, lasting the time of
+    // the run before it (see RunAfterRunsSound), or right after digital
+    // silence that reaches from s to it in whole sample frames (see
+    // PictureAfterSilence). A sample cut from the recording by stream copy
+    // shows a muxer's chunks, not the camera's, and a camera's last chunk
+    // holds what is left of the sound: without these the first bytes of
+    // the picture the cut went through (its length's high zeros, then a
+    // short length) would pass for quiet sound up to the end.
     uint64_t CutSoundEnd(uint64_t s) const
     {
         for (const uint64_t size : m_r.soundChunkSizes)
             for (uint64_t c = s + size; size > 0 && c < m_end; c += size)
                 if (CutUnit(c))
                     return c;
-        return m_end;
+        const uint64_t run = RunAfterRunsSoundAt(s, m_runPictures);
+        if (run != ~uint64_t(0) && run > s && CutUnit(run))
+            return run;
+        const uint64_t picture = PictureAfterSilence(s);
+        return picture != ~uint64_t(0) ? picture : m_end;
+    }
+    // The picture, running past the end of a cut recording, that follows
+    // sound from s on that is all zero bytes, whole sample frames: its
+    // length field opens with zeros, and only there do the bytes after the
+    // silence read as a unit longer than what is left (zeros read as none).
+    // ~0 where the bytes from s on read otherwise.
+    uint64_t PictureAfterSilence(uint64_t s) const
+    {
+        const uint64_t frame = PcmBytesPerFrame(m_r);
+        if (!m_cut || frame == 0 || s >= m_end)
+            return ~uint64_t(0);
+        uint64_t z = s;
+        for (bool zeros = true; zeros && z < m_end;) {
+            const ByteView w = m_f.window(z, std::min<uint64_t>(4096, m_end - z));
+            if (w.size == 0)
+                return ~uint64_t(0);
+            const unsigned char* hit = std::find_if(w.data, w.data + w.size, [](unsigned char b) { return b != 0; });
+            z += uint64_t(hit - w.data);
+            zeros = hit == w.data + w.size;
+        }
+        for (uint64_t c = std::max(s + frame, z < 3 ? 0 : z - 3); z < m_end && c < z; ++c)
+            if ((c - s) % frame == 0 && CutUnit(c) && PictureAt(c))
+                return c;
+        return ~uint64_t(0);
     }
     // Where the last AAC sound of a cut recording ends: at a unit that
     // follows the end of a frame and runs past the end (the picture the
@@ -3813,9 +3854,21 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
             // frame after the last whole one: that sound ends the media
             // data all the same.)
             const bool endsMedia = pieceEnd == end || (region.cut && pieceEnd < end && end - pieceEnd < frameBytes);
+            // (In a cut recording, zeros that fill the last piece, of whole
+            // sample frames, and run on into the length field of the
+            // picture the cut went through are that piece's silence,
+            // whatever its length: the walk ends a last piece at such a
+            // picture only where its chunks or its silence tell, see
+            // CutSoundEnd.)
+            bool silentToCutPicture = false;
+            if (region.cut && piece + 1 == whole.sound.end() && piece->length % frameBytes == 0
+                && run.offset <= piece->offset && runEnd > pieceEnd && runEnd <= pieceEnd + 3) {
+                const Walker w(f, region, r);
+                silentToCutPicture = w.CutUnit(pieceEnd) && w.PictureAt(pieceEnd);
+            }
             const bool inStep = std::binary_search(spans.begin(), spans.end(), piece->length)
                                 || (endsMedia && piece->length <= 8 * largest) || LastsItsRun(f, whole, r, piece)
-                                || LastChunkLastsItsRun(f, whole, r, piece, end);
+                                || LastChunkLastsItsRun(f, whole, r, piece, end) || silentToCutPicture;
             // (Zeros on past its ends are a unit's: the last bytes of the
             // one before, the high bytes of the length field of the one
             // after. Zeros further into a unit were wiped: a picture holds
