@@ -757,6 +757,8 @@ private slots:
     void cameraPcmBeforeThePictureACutWentThrough();
     void zerosJoiningASilenceAtAPicture_data();
     void zerosJoiningASilenceAtAPicture();
+    void silentAacBesideASampleThatGoesSilent_data();
+    void silentAacBesideASampleThatGoesSilent();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -6416,6 +6418,100 @@ void TestVideoMp4Rebuild::zerosJoiningASilenceAtAPicture()
     QVERIFY(!want.isEmpty() && !got.isEmpty());
     QCOMPARE(got[0].hashes, want[0].hashes);
     QCOMPARE(DecodeOnce(r.output, PlayedSound).played, DecodeOnce(wiped, PlayedSound).played);
+}
+
+void TestVideoMp4Rebuild::silentAacBesideASampleThatGoesSilent_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("fromTenth");       // the recording silent from the first gap of sound from this tenth on
+    QTest::addColumn<int>("framesOn");        // from this many frames into that gap
+    QTest::addColumn<int>("samplePercent");   // the sample silent from this percent of its frames on
+    // A recording as ffmpeg interleaves it (four frames of AAC between two
+    // pictures at 12.5 pictures a second), silent from a frame inside a gap
+    // on, so that the gap holds a frame of sound and the encoder's first
+    // frames of silence after it; its movie box removed. Its sample goes
+    // silent too, for a stretch short beside its sound: its shortest frames
+    // are frames of silence, of the few bytes the recording's are, and the
+    // frames of silence at the gap's end are each their own frame, as the
+    // pictures before the gap count them, not one frame of their bytes
+    // together that shifts the sound and the pictures after it.
+    QTest::newRow("silent from the second frame of a gap, the sample's last 15 % silent")
+        << "avc-b12.mp4" << 4 << 1 << 85;
+    QTest::newRow("silent from the second frame of a later gap, the sample's last 10 % silent")
+        << "avc-b12.mp4" << 6 << 1 << 90;
+}
+
+void TestVideoMp4Rebuild::silentAacBesideASampleThatGoesSilent()
+{
+    QFETCH(QString, original);
+    QFETCH(int, fromTenth);
+    QFETCH(int, framesOn);
+    QFETCH(int, samplePercent);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString sampleIn =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QVERIFY2(QFileInfo::exists(sampleIn), qPrintable(sampleIn));
+    QTemporaryDir dir;
+    const auto soundOf = [](QList<ProbedPacket> packets) {
+        packets.erase(std::remove_if(packets.begin(), packets.end(),
+                                     [](const ProbedPacket& k) { return k.type != "audio"; }),
+                      packets.end());
+        return packets;
+    };
+    // The first frame from that tenth on that follows a picture in the file.
+    const QList<ProbedPacket> all = ProbedPackets(info.filePath());
+    const QList<ProbedPacket> sound = soundOf(all);
+    QVERIFY(sound.size() >= 10);
+    int from = sound.size() * fromTenth / 10;
+    const auto afterPicture = [&](const ProbedPacket& k) {
+        const ProbedPacket* prior = nullptr;
+        for (const ProbedPacket& o : all)
+            if (o.pos < k.pos && (!prior || o.pos > prior->pos))
+                prior = &o;
+        return prior && prior->type == "video";
+    };
+    while (from < sound.size() && !afterPicture(sound[from]))
+        ++from;
+    from += framesOn;
+    QVERIFY(from < sound.size());
+    QByteArray d = ReadAll(info.filePath());
+    QVERIFY(ShrinkSoundPackets(&d, sound, from, sound.size(), kSilentStereoAacFrame));
+    const QString silent = dir.filePath(QStringLiteral("silent.") + info.suffix());
+    QVERIFY(WriteAll(silent, d));
+    QByteArray s = ReadAll(sampleIn);
+    const QList<ProbedPacket> sampleSound = soundOf(ProbedPackets(sampleIn));
+    QVERIFY(ShrinkSoundPackets(&s, sampleSound, sampleSound.size() * samplePercent / 100, sampleSound.size(),
+                               kSilentStereoAacFrame));
+    const QString sample = dir.filePath(QStringLiteral("sample.") + info.suffix());
+    QVERIFY(WriteAll(sample, s));
+    const Decoded want = DecodeOnce(silent, Complaints | PlayedSound);
+    QVERIFY2(want.run.err.trimmed().isEmpty() && !want.played.isEmpty(), want.run.err.constData());
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    d.remove(int(moovAt), int(moovSize));
+    const QString damaged = dir.filePath(QStringLiteral("moovless.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
+
+    // Every picture and sound frame at its time, the sound clean.
+    for (const char* kind : {"v", "a"}) {
+        const QList<StreamFrames> w = FramesOf(silent, kind), g = FramesOf(r.output, kind);
+        QVERIFY(!w.isEmpty() && !g.isEmpty());
+        QCOMPARE(g[0].hashes, w[0].hashes);
+        QCOMPARE(g[0].times.size(), w[0].times.size());
+        for (int i = 0; i < w[0].times.size(); ++i)
+            QVERIFY2(std::abs(g[0].times[i] - w[0].times[i]) < 0.001,
+                     qPrintable(QStringLiteral("%1 %2: %3 s, not %4 s")
+                                    .arg(QLatin1String(kind))
+                                    .arg(i)
+                                    .arg(g[0].times[i])
+                                    .arg(w[0].times[i])));
+    }
+    const Decoded got = DecodeOnce(r.output, Complaints | PlayedSound);
+    QVERIFY2(got.run.err.trimmed().isEmpty(), got.run.err.constData());
+    QCOMPARE(got.played, want.played);
 }
 
 } // namespace tst_video_mp4_rebuild

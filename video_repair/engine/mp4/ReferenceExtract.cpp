@@ -2209,10 +2209,30 @@ NextAfterGap NextAfterLastGap(const std::vector<SoundGap>& gaps, const std::vect
     return total[last] >= most ? NextAfterGap::Picture : NextAfterGap::Untold;
 }
 
+// The most bytes a frame of silence at a gap's end holds (see
+// SilentTailsIn): fewer than half the sample's shortest frame, or than half
+// its usual one where that is more. A sample that goes silent itself holds
+// the encoder's few-byte frames of silence among its shortest, so that half
+// its shortest bounds none of them; its sound frames are many times longer.
+uint64_t GapSilentFrameMost(const ReferenceProfile& r)
+{
+    const uint32_t bound = std::max(r.minSoundFrame, r.soundFrameMedian);
+    return bound >= 2 ? (bound - 1) / 2 : 0;
+}
+
+// The end of a frame from s, up to limit, that ends by its syntax and holds
+// no more than GapSilentFrameMost bytes; 0 where none is.
+uint64_t GapSilentFrameEndIn(WindowedSource& f, uint64_t s, uint64_t limit, const ReferenceProfile& r,
+                             const AacStarts* known)
+{
+    const uint64_t e = ToldFrameEndIn(f, s, limit, r, known);
+    return e > s && e - s <= GapSilentFrameMost(r) ? e : 0;
+}
+
 // Where the sound goes silent between two pictures, the encoder's first
 // frames of silence are stored after the last frame of sound before them:
-// a gap that ends with a run of frames each ending by its syntax, shorter
-// than half the sample's shortest frame, the last at the gap's end. The
+// a gap that ends with a run of frames each ending by its syntax, of no
+// more than GapSilentFrameMost bytes, the last at the gap's end. The
 // starts of such runs in [begin, end) within reach bytes of end, each with
 // its number of frames. A single such frame is taken only where the gap
 // after it opens with one (silence goes on): the last bytes of a frame that
@@ -2227,7 +2247,7 @@ std::vector<SilentTail> SilentTailsIn(WindowedSource& f, uint64_t begin, uint64_
     std::vector<SilentTail> tails;
     if (r.aacSamplingIndex < 0 || r.minSoundFrame == 0 || end <= begin || end > f.size())
         return tails;
-    const auto small = [&](uint64_t s) { return SilentFrameEndIn(f, s, end, r, &starts); };
+    const auto small = [&](uint64_t s) { return GapSilentFrameEndIn(f, s, end, r, &starts); };
     for (auto it = starts.at.rbegin(); it != starts.at.rend() && it->at > begin && end - it->at < reach; ++it) {
         int64_t frames = 0;
         uint64_t s = it->at;
@@ -2304,11 +2324,13 @@ void SplitGaps(WindowedSource& f, std::vector<SoundGap>& gaps, const ReferencePr
         bool silenceAfter = false;
         if (i + 1 < gaps.size() && gaps[i + 1].begin < gaps[i + 1].end) {
             const uint64_t b = gaps[i + 1].begin;
-            silenceAfter = SilentFrameEndIn(f, b, std::min(gaps[i + 1].end, f.size()), r, &startsOf(i + 1)) > b;
+            silenceAfter =
+                GapSilentFrameEndIn(f, b, std::min(gaps[i + 1].end, f.size()), r, &startsOf(i + 1)) > b;
         }
-        // (Each of the frames of silence is shorter than half the shortest
-        // frame, and at least one frame of sound comes before them.)
-        const uint64_t reach = uint64_t(k - 1) * std::max<uint32_t>(1, r.minSoundFrame / 2);
+        // (Each of the frames of silence holds no more than
+        // GapSilentFrameMost bytes, and at least one frame of sound comes
+        // before them.)
+        const uint64_t reach = uint64_t(k - 1) * std::max<uint64_t>(1, GapSilentFrameMost(r)) + 1;
         for (const SilentTail& t : SilentTailsIn(f, g.begin, g.end, r, startsOf(i), reach, silenceAfter)) {
             if (t.frames >= k)
                 continue;
