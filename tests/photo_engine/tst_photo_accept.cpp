@@ -2649,6 +2649,25 @@ private slots:
              Patch(86943, "c54a683482055829c8af7b07a87c3da98aabfefd7661a8dffba100c8a6eba179"), true},
             {"random bytes in the last row of MCUs, a photo's edge above, 64 rows", jpeg + "invalid-image01137.jpg",
              Patch(25118, "bd51ba02fa99cdcfc56472dc92cd62dff457d7138689980a9e543e61a912fefa"), true},
+            // (So too where the data runs out a good part of a row short with
+            // the damage in the last row of MCUs or the one above it, the
+            // rows above as they were: neither the DC values' steps nor the
+            // picture's seams of a shift, set against a unit of the white
+            // band's own row, nor the lettering at a box's corner read as
+            // the codes' noise, nor the boxes' bottom edge place it two rows
+            // of MCUs higher. Random bytes and a bit flipped in the last
+            // row, the codes showing nothing; a bit flipped and a byte
+            // changed in the row above it, the codes out of step there.)
+            {"random bytes in the last row of MCUs, the data short, 4:2:2, 120 rows", made + "01088-2x1.jpg",
+             Patch(15480, "538d655d73c0f5f8d931f0a01d3972aab274374678d595e2fe03ad27c918aa9293d08929cb65c66e8d3ac4f8b0"
+                          "044bf4eadba7462950e751bb93c0b472fab8cf"),
+             true},
+            {"one bit flipped in the last row of MCUs, the data short, 4:2:2, 120 rows", made + "01088-2x1.jpg",
+             Patch(15487, "80"), true},
+            {"one bit flipped above the last row of MCUs, the data short, 4:2:2, 120 rows", made + "01088-2x1.jpg",
+             Patch(15379, "8e"), true},
+            {"a byte changed above the last row of MCUs, the data short, 4:2:2, 120 rows", made + "01088-2x1.jpg",
+             Patch(15333, "a3"), true},
             // (Where the codes showed being out of step a few units into a
             // row of a photo a row of MCUs is more than a tenth of, and the
             // units of that row before them break off from the row above as
