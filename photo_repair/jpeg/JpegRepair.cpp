@@ -2860,8 +2860,10 @@ int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int uni
         // it from the left and stops there, beside white (a box's last
         // letters, 46 and 51 levels, then 6). Codes out of step decode
         // noise from the damage on, the unit behind it as busy as noise,
-        // and the photo's unit in front of it as busy as it is.)
-        if (x > 0 && x + 1 < wide && busy[size_t(n - 1)] >= kNoiseBusy && busy[size_t(n + 1)] >= 0
+        // and the photo's unit in front of it as busy as it is. Not in the
+        // top row, where no row above tells damage there but its noise: a
+        // 58-row photo's busy top runs on into the noise's first unit.)
+        if (n >= wide && x > 0 && x + 1 < wide && busy[size_t(n - 1)] >= kNoiseBusy && busy[size_t(n + 1)] >= 0
             && busy[size_t(n + 1)] < kNoiseBusy)
             continue;
         // (Noise breaks off from the photo's unit above it; a photo's own
