@@ -1366,7 +1366,14 @@ double UnitSeamMismatch(const QImage& image, int64_t wide, int unitWidth, int un
 // bottom row of the unit SHIFT units on from the one above it, where it
 // goes on from the one straight above everywhere else (told by the
 // changes along the rows, which an offset of the colours leaves alone):
-// the row of units where most units say so. -1 where none does.
+// the row of units where most units say so. -1 where none does. (Where
+// the data ran out short by a third of a row or more, the shifted unit
+// above a unit lies in the unit's own row over most of the row: it stands
+// for the unit's neighbour above only where the damage lies between the
+// two, and a row flat along itself, a graphic's white under its boxes,
+// goes on from its own units there as from a shifted row above. Those
+// units are left out there; by a unit or two short, only a row's last
+// units are so, whose seam at the row's end tells the shift most.)
 int64_t PixelShiftedFrom(const QImage& image, int64_t wide, int unitWidth, int unitHeight, int64_t units,
                          int64_t shift, int64_t upTo)
 {
@@ -1386,7 +1393,8 @@ int64_t PixelShiftedFrom(const QImage& image, int64_t wide, int unitWidth, int u
         score.assign(size_t(std::max<int64_t>(0, upTo)), 0);
         for (int64_t n = wide; n < upTo; ++n) {
             const int64_t m = n - k - wide;
-            if (m >= 0 && m < n && (n % wide) * unitWidth + 1 < w && (m % wide) * unitWidth + 1 < w)
+            if (m >= 0 && m < n && !(-k * 3 >= wide && m / wide == n / wide) && (n % wide) * unitWidth + 1 < w
+                && (m % wide) * unitWidth + 1 < w)
                 score[size_t(n)] = mismatch(n, n - wide) - mismatch(n, m);
         }
         double sum = 0;
@@ -2929,6 +2937,17 @@ int64_t FirstNoiseUnit(const QImage& image, int64_t wide, int unitWidth, int uni
                 around.push_back(busy[size_t(m)]);
         if (around.empty() || b < 2.5 * MedianOf(around))
             continue;
+        // (Nor where the unit in front of it in its row is as busy as noise
+        // and the one behind it is not: a graphic's lettering runs on into
+        // it from the left and stops there, beside white (a box's last
+        // letters, 46 and 51 levels, then 6). Codes out of step decode
+        // noise from the damage on, the unit behind it as busy as noise,
+        // and the photo's unit in front of it as busy as it is. Not in the
+        // top row, where no row above tells damage there but its noise: a
+        // 58-row photo's busy top runs on into the noise's first unit.)
+        if (n >= wide && x > 0 && x + 1 < wide && busy[size_t(n - 1)] >= kNoiseBusy && busy[size_t(n + 1)] >= 0
+            && busy[size_t(n + 1)] < kNoiseBusy)
+            continue;
         // (Noise breaks off from the photo's unit above it; a photo's own
         // busy unit, an edge or a tuft, runs on from it across the boundary,
         // its steps inside it as steep as that one or steeper.)
@@ -3748,12 +3767,24 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             // rows 33 levels off). Not where the picture holds less than
             // half of that row, whose few rows of pixels a photo's own steep
             // change of colour down its last rows breaks off as well.)
-            const bool fewRows = (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows;
+            const int64_t unitRowsAll = (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight;
+            const bool fewRows = unitRowsAll <= kFewUnitRows;
             const double lastRowBreak = ShortLastUnitRow(survey.nHeight, s.nUnitHeight, walked)
                                             ? -1
                                             : LastRowBreakLevels(picture, s.nUnitHeight, walked);
+            // (So too where the walk's row is the one above that last row:
+            // the break across the boundary below the walk's row, which the
+            // measure of the rows from a row's start does not take there, is
+            // the damage's in the row the codes showed it in or the next,
+            // not a graphic's edge further up (the boxes' bottom edge, two
+            // rows of units above where the codes showed being out of step,
+            // the rows between as they were).)
+            const double nextRowBreak = fewRows && walked + 2 == unitRowsAll
+                                                && !ShortLastUnitRow(survey.nHeight, s.nUnitHeight, walked + 1)
+                                            ? LastRowBreakLevels(picture, s.nUnitHeight, walked + 1)
+                                            : -1;
             bool walkedBreaks = PictureBreakAbove(picture, wide, s.nUnitWidth, s.nUnitHeight, walked, walked + 1) >= 0
-                                || (fewRows && lastRowBreak >= kSeenOffset);
+                                || (fewRows && (lastRowBreak >= kSeenOffset || nextRowBreak >= kSeenOffset));
             int64_t at =
                 walkedBreaks ? -1 : PictureBreakPlace(picture, wide, s.nUnitWidth, s.nUnitHeight, breakTop, walked);
             // (So too in a larger photo, where that last row breaks off over

@@ -1211,7 +1211,14 @@ private:
     // or less): comparing the DC values' steps along the row with those of
     // the row above, straight and shifted, the shifted ones are closer there
     // and the straight ones everywhere else. CLEAR gets whether most of that
-    // row says so. -1 when there are too few rows.
+    // row says so. -1 when there are too few rows. (Where the data ran out
+    // short by a third of a row or more, the shifted unit above a unit lies
+    // in the unit's own row over most of the row: it stands for the unit's
+    // neighbour above only where the damage lies between the two, and a
+    // row flat along itself, a graphic's white under its boxes, reads
+    // closer so at every one of them. Those units are left out there; by a
+    // unit or two short, only a row's last units are so, whose seam at the
+    // row's end tells the shift most.)
     int64_t ShiftedFrom(const std::vector<int>& comps, int64_t wide, int64_t decoded, int64_t shift, bool* clear) const
     {
         *clear = false;
@@ -1232,7 +1239,7 @@ private:
             std::vector<double> score(size_t(decoded), 0);
             std::vector<int> closer(size_t(decoded), 0);
             for (int64_t n = lo; n < decoded; ++n) {
-                if (n - wide - k >= n || n % wide == 0)
+                if (n - wide - k >= n || n % wide == 0 || (-k * 3 >= wide && (n - wide - k) / wide == n / wide))
                     continue;
                 double s = 0;
                 for (const int i : comps) {

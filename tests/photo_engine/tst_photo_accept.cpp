@@ -2671,6 +2671,41 @@ private slots:
              Patch(86943, "c54a683482055829c8af7b07a87c3da98aabfefd7661a8dffba100c8a6eba179"), true},
             {"random bytes in the last row of MCUs, a photo's edge above, 64 rows", jpeg + "invalid-image01137.jpg",
              Patch(25118, "bd51ba02fa99cdcfc56472dc92cd62dff457d7138689980a9e543e61a912fefa"), true},
+            // (So too where the data runs out a good part of a row short with
+            // the damage in the last row of MCUs or the one above it, the
+            // rows above as they were: neither the DC values' steps nor the
+            // picture's seams of a shift, set against a unit of the white
+            // band's own row, nor the lettering at a box's corner read as
+            // the codes' noise, nor the boxes' bottom edge place it two rows
+            // of MCUs higher. Random bytes and a bit flipped in the last
+            // row, the codes showing nothing; a bit flipped and a byte
+            // changed in the row above it, the codes out of step there.)
+            {"random bytes in the last row of MCUs, the data short, 4:2:2, 120 rows", made + "01088-2x1.jpg",
+             Patch(15480, "538d655d73c0f5f8d931f0a01d3972aab274374678d595e2fe03ad27c918aa9293d08929cb65c66e8d3ac4f8b0"
+                          "044bf4eadba7462950e751bb93c0b472fab8cf"),
+             true},
+            {"one bit flipped in the last row of MCUs, the data short, 4:2:2, 120 rows", made + "01088-2x1.jpg",
+             Patch(15487, "80"), true},
+            {"one bit flipped above the last row of MCUs, the data short, 4:2:2, 120 rows", made + "01088-2x1.jpg",
+             Patch(15379, "8e"), true},
+            {"a byte changed above the last row of MCUs, the data short, 4:2:2, 120 rows", made + "01088-2x1.jpg",
+             Patch(15333, "a3"), true},
+            // (But in the top row, which has no row above to tell damage there
+            // but its noise, the unit the photo's busy top runs on into is
+            // taken for it: every row is off, the photo refused.)
+            {"random bytes from the top row, its busy units running on into their noise, 58 rows",
+             jpeg + "invalid-image01551.jpg",
+             Patch(13681, "f22a59a3a59a52a742c09b4d5efdcfda669773e74c93094e2bb5ba3609d987b96bee0eb43b27743e355f4c6b90ca3f566d4c"
+                        "cc2519e40a09c0c4711b770918c583ebe33eaf0e6b55504421c9755f09b34170405d62f3751f84527e6c241e97e4be896b3f"
+                        "8023370f814261e5c1f711456413ac1f8441d5871c11f6902714f4a16f38b892bdba3661ac5cd0a0ba727bb8b8918cf8e09e"
+                        "585bc8a01389c8ae528410a8a77f151bbc0d773b2accff4704e79a7c7d4d79b77df23d3123d457e9e345ccb7466c7897c242"
+                        "bcfb23fb90f61315bc6e0bf65a18bdce2c57ba9f43f0a066e2964259e9a8a62cd527c4dd39c181a13a87bb9f45c2b64de3ef"
+                        "3c64dba52f43b28961d1d7f652d1b696d4a1ee953e828979b2129e411a0e3921870313cf4b5b784b9d2e28b59379099489ef"
+                        "72896a237d45314fcf7bf3fa1c0a7d3468621971b8b2fe00713660ba6d22e598cd72f6b37688c3c9dc51d1b3e71c46872470"
+                        "b836656813c602299e4a58d27d38843eec91eae7e30d9977173f39209541382fdf11306eeaea9d5fe686aedb555edb11e4a9"
+                        "9220063666e717ae45b0b440ab6a0a296673701f6306f96bfc1c393b8d86de28e052e2e6d54c175819bc9ed864438cc89d90"
+                        "66ce30ad7b8e1320cc889613d5beb4f8ba24edc72925935db8f92590a1badb3e9b7297ef00a3c489e3129a2c143ec39df58b"
+                        "262bf07dcf306c09bd1063a9")},
             // (Where the codes showed being out of step a few units into a
             // row of a photo a row of MCUs is more than a tenth of, and the
             // units of that row before them break off from the row above as
