@@ -3020,6 +3020,12 @@ private slots:
              Patch(46463, "e6905d04c99fdbf0720d10622577c831fb641dff860bb024e6caa8a19491c6eb"
                           "0826097447551624b13a188d1785e368866edc3f95897a85b5b19e2c98975eb8")},
             {"one bit flipped, the rows below 100 levels off", jpeg + "exiforg-sony-d700.jpg", Patch(65993, "3a"), -2},
+            // (Random bytes in a 4:1:1 photo whose offset, once put right,
+            // leaves the seam behind them reading 18 levels on the output:
+            // put right in part, the rows below 31 levels off, the lower
+            // part is named.)
+            {"32 random bytes, 4:1:1, the offset put right in part", m_made.path() + QStringLiteral("/d700-4x1-opt.jpg"),
+             Patch(52302, "0eb41c17d093fafc7eb92bfcaddd6228c65167dd07adb4df39f67be72a171bdf"), -2},
             {"64 zero bytes, the rows below 80 levels off", jpeg + "invalid-image01088.jpg", Zeros(54282, 64), -2},
             // (A changed bit or byte that leaves every code in step, one DC
             // difference changed: nothing in the codes shows it, the seam
