@@ -3928,14 +3928,15 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             const int to = int(std::min<int64_t>(survey.nHeight, (levelled / s.llUnitsWide + 1) * s.nUnitHeight));
             s.nBadFromRow = s.nBadFromRow < 0 ? from : std::min(s.nBadFromRow, from);
             // (Unless the seam of the DC values behind the damage, read
-            // again from the output, still steps by what a row off to a
-            // viewer shows: the offset was put right only in part, and the
+            // again from the output, still steps by twice what a row off to
+            // a viewer shows: the offset was put right only in part, and the
             // rows below stay off by what is left (a 4:1:1 photo's rows
-            // came back 31 levels off, the seam reading 18). Not in a photo
-            // a few rows of units high, whose seams tell only that the
-            // rows below are as they were.)
+            // came back 31 levels off, the seam reading 18). Less can be the
+            // photo's own edges along the seam: it read 8.9 where no row was
+            // off. Not in a photo a few rows of units high, whose seams tell
+            // only that the rows below are as they were.)
             const bool fewRows = (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows;
-            const bool partly = !fewRows && JpegDcOffsetBehindDamageLevels(strPath) >= kSureOffset;
+            const bool partly = !fewRows && JpegDcOffsetBehindDamageLevels(strPath) >= 2 * kSureOffset;
             s.nBadToRow = partly ? survey.nHeight : std::max(s.nBadToRow, to);
             s.bWhole = false;
             continue;

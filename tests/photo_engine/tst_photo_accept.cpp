@@ -3026,6 +3026,11 @@ private slots:
             // part is named.)
             {"32 random bytes, 4:1:1, the offset put right in part", m_made.path() + QStringLiteral("/d700-4x1-opt.jpg"),
              Patch(52302, "0eb41c17d093fafc7eb92bfcaddd6228c65167dd07adb4df39f67be72a171bdf"), -2},
+            // (Not where the seam reads a level or so over what a row off
+            // shows: a byte changed in a textured photo, the seam 8.9 on the
+            // output from the photo's own edges, no row below off.)
+            {"a byte changed, the seam behind its offset put right the photo's own", jpeg + "exiforg-sony-d700.jpg",
+             Patch(59886, "a8"), -2},
             {"64 zero bytes, the rows below 80 levels off", jpeg + "invalid-image01088.jpg", Zeros(54282, 64), -2},
             // (A changed bit or byte that leaves every code in step, one DC
             // difference changed: nothing in the codes shows it, the seam
