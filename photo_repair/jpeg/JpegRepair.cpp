@@ -3970,10 +3970,24 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
         const int64_t rows = (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight;
         if (s.bCut || lastRow < firstRow || lastRow + 1 >= rows || s.nBadToRow < survey.nHeight)
             continue;
-        bool seen = false;
-        for (int64_t r = lastRow + 1; r < rows && !seen; ++r)
-            seen = ShiftedRowLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llUnits, s.llUnitsLeftOver, r)
-                   >= kShownShift;
+        // (Only where some row below measures: a row none of whose units has
+        // a unit as many units on as the shift within the data tells
+        // nothing, and where the data ran out that many units short, every
+        // row from the codes' row down to the grey can be such a one. Behind random bytes that left
+        // the data 119 units short of a 7-unit-wide photo's end, no row
+        // between measured, and every one of them was black. Not where the
+        // rows that hold data below are two rows of units or fewer: the
+        // last units of the data never measure, and behind zeros near a
+        // photo's foot those rows were as they were.)
+        const int64_t dataRows = s.llUnitsLeftOver < 0 ? (s.llUnits + s.llUnitsLeftOver + wide - 1) / wide : rows;
+        bool seen = false, measured = false;
+        for (int64_t r = lastRow + 1; r < rows && !seen; ++r) {
+            const double shown =
+                ShiftedRowLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, s.llUnits, s.llUnitsLeftOver, r);
+            measured = measured || shown >= 0;
+            seen = shown >= kShownShift;
+        }
+        seen = seen || (!measured && dataRows - (lastRow + 1) > 2);
         for (int64_t at = 0; at <= std::min(s.llUnits - 1, (lastRow + 1) * wide - 1) && !seen;
              at += std::max<int64_t>(1, wide / 32))
             seen = PixelOffsetLevels(picture, wide, s.nUnitWidth, s.nUnitHeight, at, at) >= kSearchedOffset;
@@ -4026,7 +4040,17 @@ void DescribeJpegLoss(const QString& strPath, JpegPictureLoss& loss)
             const int from = int(std::min<int64_t>(survey.nHeight, first * s.nUnitHeight));
             const int to = int(std::min<int64_t>(survey.nHeight, (levelled / s.llUnitsWide + 1) * s.nUnitHeight));
             s.nBadFromRow = s.nBadFromRow < 0 ? from : std::min(s.nBadFromRow, from);
-            s.nBadToRow = std::max(s.nBadToRow, to);
+            // (Unless the seam of the DC values behind the damage, read
+            // again from the output, still steps by twice what a row off to
+            // a viewer shows: the offset was put right only in part, and the
+            // rows below stay off by what is left (a 4:1:1 photo's rows
+            // came back 31 levels off, the seam reading 18). Less can be the
+            // photo's own edges along the seam: it read 8.9 where no row was
+            // off. Not in a photo a few rows of units high, whose seams tell
+            // only that the rows below are as they were.)
+            const bool fewRows = (survey.nHeight + s.nUnitHeight - 1) / s.nUnitHeight <= kFewUnitRows;
+            const bool partly = !fewRows && JpegDcOffsetBehindDamageLevels(strPath) >= 2 * kSureOffset;
+            s.nBadToRow = partly ? survey.nHeight : std::max(s.nBadToRow, to);
             s.bWhole = false;
             continue;
         }

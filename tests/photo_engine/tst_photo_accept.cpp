@@ -1958,6 +1958,25 @@ private slots:
             // the last, grey, are named).
             {"one bit flipped in a flat picture, shifted by two units", jpeg + "invalid-image01713.jpg",
              Patch(16332, "a0")},
+            // (Not where no row below that band measures: the data ran out
+            // so many units short that none of those rows has a unit the
+            // shift on within the data, and they are black, not as they
+            // were.)
+            {"random bytes in a flat picture, the data far short of the rows below", jpeg + "invalid-image01713.jpg",
+             Patch(16759, "b93d41af4e447cb773dcf17cb46bdc5c2bc7a4b9a7459953d5ebcd04b9422b8711e1ef93121d4151"
+                          "fe92a3b446f9853c8be6c36209f3237ced7b3604c0d03b9d302b5a6a587a05c5677ceb78d2656282"
+                          "1e2b6104096de25ef627a64c19e8e7ca0caa119ee4c1d060b06f047255db510c9cd8c10df79d91e9"
+                          "6a77bbfcdba7cb05a9732ff14fadf0d11a7933b494f2970604913faf8a78bf018aa56b4221c39041"
+                          "a54a507fdbe1b0ab23aaadda25c5767f1301a4a7cc783eb051aeedcf9b0c5343bb6e752cff130d7b"
+                          "46bb200c3fb0f43300ac8882848193214c2d388cf85e7de108268792f1d48c7e677ed47be5a888f2"
+                          "8724e645c8fe093c40b5d61a37350e1fe7b78d355e91ee62b701ee201643454a49db2274b7334847"
+                          "8acb24c0e71433d697ddfaf1178aebbf5f653566e521a9ddbde23bc6b26d695205ca143a65d00a8c"
+                          "3f341ddfdb6926b15179c04f6275f1dbbba388c65144d048d008bcc08fe2f2f81051fd078bc5dd8f"
+                          "1ec2241aafcb40ed66366ce51c95497e8308212a03fc32eccfffbabe9a32ccd63a5cda39627bac2f"
+                          "6167def0a9185aa75e7164e4739144a4fbad8c880fe9d9e8ce4164b343615f2a494e0d6d63b0b92d"
+                          "c66db2f067f8143338335e7757dfd564b77a6dae951a1f78d1166577a659245a7c299f0a75f2d7bb"
+                          "85d0332837a2402118015cf85424ef862e5700a91a118dc06a2cc24581534465"),
+             true},
             // (Not where the codes showed it in the first unit of the top
             // row: the DC values offset from there on cross no boundary with
             // units before them, and every row is off by as much.)
@@ -3058,6 +3077,17 @@ private slots:
              Patch(46463, "e6905d04c99fdbf0720d10622577c831fb641dff860bb024e6caa8a19491c6eb"
                           "0826097447551624b13a188d1785e368866edc3f95897a85b5b19e2c98975eb8")},
             {"one bit flipped, the rows below 100 levels off", jpeg + "exiforg-sony-d700.jpg", Patch(65993, "3a"), -2},
+            // (Random bytes in a 4:1:1 photo whose offset, once put right,
+            // leaves the seam behind them reading 18 levels on the output:
+            // put right in part, the rows below 31 levels off, the lower
+            // part is named.)
+            {"32 random bytes, 4:1:1, the offset put right in part", m_made.path() + QStringLiteral("/d700-4x1-opt.jpg"),
+             Patch(52302, "0eb41c17d093fafc7eb92bfcaddd6228c65167dd07adb4df39f67be72a171bdf"), -2},
+            // (Not where the seam reads a level or so over what a row off
+            // shows: a byte changed in a textured photo, the seam 8.9 on the
+            // output from the photo's own edges, no row below off.)
+            {"a byte changed, the seam behind its offset put right the photo's own", jpeg + "exiforg-sony-d700.jpg",
+             Patch(59886, "a8"), -2},
             {"64 zero bytes, the rows below 80 levels off", jpeg + "invalid-image01088.jpg", Zeros(54282, 64), -2},
             // (A changed bit or byte that leaves every code in step, one DC
             // difference changed: nothing in the codes shows it, the seam
