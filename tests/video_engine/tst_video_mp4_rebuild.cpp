@@ -5652,14 +5652,21 @@ void TestVideoMp4Rebuild::silentPcmCutInsideAChunk_data()
     // chunk's zeros reach from the last picture to the file's end: they are
     // its sound, kept as far as whole sample frames go, under "Completed",
     // not taken for bytes the cut or a wipe left.
-    QTest::newRow("camera, chunk after its run of 15") << "avc-late15s16own.mov";
-    QTest::newRow("camera, chunk after its run of 30") << "avc-noise30bs16own.mov";
-    QTest::newRow("camera, chunk after its run of 15, short chunks") << "avc-cam15s16short.mov";
+    // Cut far into the chunk (its last 4 KiB left out), the piece the cut
+    // left is longer than eight of the sample's chunks: it is still that
+    // chunk's, no longer than its run's time.
+    QTest::addColumn<bool>("far");
+    QTest::newRow("camera, chunk after its run of 15") << "avc-late15s16own.mov" << false;
+    QTest::newRow("camera, chunk after its run of 30") << "avc-noise30bs16own.mov" << false;
+    QTest::newRow("camera, chunk after its run of 15, short chunks") << "avc-cam15s16short.mov" << false;
+    QTest::newRow("camera, chunk after its run of 15, cut far into it") << "avc-late15s16own.mov" << true;
+    QTest::newRow("camera, chunk after its run of 30, cut far into it") << "avc-noise30bs16own.mov" << true;
 }
 
 void TestVideoMp4Rebuild::silentPcmCutInsideAChunk()
 {
     QFETCH(QString, original);
+    QFETCH(bool, far);
     const QString orig = SettingsFixtures() + QLatin1Char('/') + original;
     const QString sample = orig.left(orig.size() - 4) + QStringLiteral("-ref.mov");
     QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
@@ -5683,7 +5690,8 @@ void TestVideoMp4Rebuild::silentPcmCutInsideAChunk()
                 chunk = packets[i].pos;
         }
     QVERIFY2(chunk > 0, "no chunk of silence after a picture");
-    const qint64 cut = chunk + std::min<qint64>(8192, (chunkEnd - chunk) / 2) + 1;
+    const qint64 cut = far ? chunkEnd - 4096 + 1 : chunk + std::min<qint64>(8192, (chunkEnd - chunk) / 2) + 1;
+    QVERIFY2(!far || cut - chunk > 8 * 8192, "the chunk is too short to cut far into");
     QString silent;
     Repair r;
     RepairCutWithoutMovieBox(d, cut, chunk, packets, dir, sample, &silent, &r);

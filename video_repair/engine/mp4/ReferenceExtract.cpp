@@ -3792,6 +3792,29 @@ bool LastChunkLastsItsRun(WindowedSource& f, const ExtractedStreams& whole, cons
     return run > 0 && std::abs(double(piece->length) - double(run)) <= perPicture + double(frame);
 }
 
+// Whether the piece of PCM `piece` of a cut recording's walk is what the cut
+// left of a camera's last chunk, stored after its last run of pictures: no
+// sound follows it, it opens after the last unit, holds whole sample frames
+// and lasts no longer than that run's time (to within a picture's). The cut
+// ends it wherever it went, so it may be far shorter than the run's time and
+// than the sample's chunks.
+bool CutLastChunkWithinItsRun(WindowedSource& f, const ExtractedStreams& whole, const ReferenceProfile& r,
+                              std::vector<FoundPiece>::const_iterator piece)
+{
+    const FrameRate rate = SampleFrameRate(r);
+    const uint64_t frame = PcmBytesPerFrame(r);
+    if (r.soundTracks > 1 || piece + 1 != whole.sound.end() || rate.num == 0 || frame == 0 || whole.nalUnits.empty()
+        || piece->length % frame != 0)
+        return false;
+    const FoundPiece& lastUnit = whole.nalUnits.back();
+    if (lastUnit.offset + lastUnit.length > piece->offset)
+        return false;
+    const uint64_t run = PcmBytesOfPictures(
+        f, whole, r, piece == whole.sound.begin() ? 0 : (piece - 1)->offset + (piece - 1)->length, piece->offset);
+    const double perPicture = double(PcmBytesPerTime(r)) * r.sampleRate * rate.den / rate.num;
+    return run > 0 && double(piece->length) <= double(run) + perPicture + double(frame);
+}
+
 // The end of the picture whose unit opens at `at` (a walk's piece of sound
 // right after the last unit it found) where its bytes read as a picture's
 // unit that runs into the zeros from `zeros` on: a length field no longer
@@ -3890,7 +3913,8 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
             }
             const bool inStep = std::binary_search(spans.begin(), spans.end(), piece->length)
                                 || (endsMedia && piece->length <= 8 * largest) || LastsItsRun(f, whole, r, piece)
-                                || LastChunkLastsItsRun(f, whole, r, piece, end) || silentToCutPicture;
+                                || LastChunkLastsItsRun(f, whole, r, piece, end) || silentToCutPicture
+                                || (region.cut && endsMedia && CutLastChunkWithinItsRun(f, whole, r, piece));
             // (Zeros on past its ends are a unit's: the last bytes of the
             // one before, the high bytes of the length field of the one
             // after. Zeros further into a unit were wiped: a picture holds
