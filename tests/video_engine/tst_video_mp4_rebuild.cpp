@@ -5870,6 +5870,42 @@ bool ShrinkSoundPackets(QByteArray* d, const QList<ProbedPacket>& sound, int fro
     return tracks > 0;
 }
 
+// The recording d, written as silent, its movie box removed and repaired
+// beside sample: "Completed", with every picture and every sound frame,
+// each at its time; the sound decodes clean and plays as the silent
+// recording's does.
+static void RepairedWithoutMovieBoxKeepsEveryFrame(QByteArray d, const QString& silent, const QString& suffix,
+                                                   const QTemporaryDir& dir, const QString& sample)
+{
+    const Decoded want = DecodeOnce(silent, Complaints | PlayedSound);
+    QVERIFY2(want.run.err.trimmed().isEmpty() && !want.played.isEmpty(), want.run.err.constData());
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    d.remove(int(moovAt), int(moovSize));
+    const QString damaged = dir.filePath(QStringLiteral("moovless.") + suffix);
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
+
+    for (const char* kind : {"v", "a"}) {
+        const QList<StreamFrames> w = FramesOf(silent, kind), g = FramesOf(r.output, kind);
+        QVERIFY(!w.isEmpty() && !g.isEmpty());
+        QCOMPARE(g[0].hashes, w[0].hashes);
+        QCOMPARE(g[0].times.size(), w[0].times.size());
+        for (int i = 0; i < w[0].times.size(); ++i)
+            QVERIFY2(std::abs(g[0].times[i] - w[0].times[i]) < 0.001,
+                     qPrintable(QStringLiteral("%1 %2: %3 s, not %4 s")
+                                    .arg(QLatin1String(kind))
+                                    .arg(i)
+                                    .arg(g[0].times[i])
+                                    .arg(w[0].times[i])));
+    }
+    const Decoded got = DecodeOnce(r.output, Complaints | PlayedSound);
+    QVERIFY2(got.run.err.trimmed().isEmpty(), got.run.err.constData());
+    QCOMPARE(got.played, want.played);
+}
+
 void TestVideoMp4Rebuild::silentAacKeepsEveryFrame_data()
 {
     QTest::addColumn<QString>("original");
@@ -5922,35 +5958,7 @@ void TestVideoMp4Rebuild::silentAacKeepsEveryFrame()
     // clean); then without.
     const QString silent = dir.filePath(QStringLiteral("silent.") + info.suffix());
     QVERIFY(WriteAll(silent, d));
-    const Decoded want = DecodeOnce(silent, Complaints | PlayedSound);
-    QVERIFY2(want.run.err.trimmed().isEmpty() && !want.played.isEmpty(), want.run.err.constData());
-    qint64 moovAt = -1, moovSize = 0;
-    FindMovieBox(d, &moovAt, &moovSize);
-    QVERIFY(moovAt >= 0);
-    d.remove(int(moovAt), int(moovSize));
-    const QString damaged = dir.filePath(QStringLiteral("moovless.") + info.suffix());
-    QVERIFY(WriteAll(damaged, d));
-    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
-    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
-
-    // Every picture and every sound frame, each at its time; the sound
-    // decodes clean and plays as the silent recording's does.
-    for (const char* kind : {"v", "a"}) {
-        const QList<StreamFrames> w = FramesOf(silent, kind), g = FramesOf(r.output, kind);
-        QVERIFY(!w.isEmpty() && !g.isEmpty());
-        QCOMPARE(g[0].hashes, w[0].hashes);
-        QCOMPARE(g[0].times.size(), w[0].times.size());
-        for (int i = 0; i < w[0].times.size(); ++i)
-            QVERIFY2(std::abs(g[0].times[i] - w[0].times[i]) < 0.001,
-                     qPrintable(QStringLiteral("%1 %2: %3 s, not %4 s")
-                                    .arg(QLatin1String(kind))
-                                    .arg(i)
-                                    .arg(g[0].times[i])
-                                    .arg(w[0].times[i])));
-    }
-    const Decoded got = DecodeOnce(r.output, Complaints | PlayedSound);
-    QVERIFY2(got.run.err.trimmed().isEmpty(), got.run.err.constData());
-    QCOMPARE(got.played, want.played);
+    RepairedWithoutMovieBoxKeepsEveryFrame(d, silent, info.suffix(), dir, sample);
 }
 
 // An AAC frame of `length` bytes (at least its head and two more) whose
@@ -6492,34 +6500,7 @@ void TestVideoMp4Rebuild::silentAacBesideASampleThatGoesSilent()
                                kSilentStereoAacFrame));
     const QString sample = dir.filePath(QStringLiteral("sample.") + info.suffix());
     QVERIFY(WriteAll(sample, s));
-    const Decoded want = DecodeOnce(silent, Complaints | PlayedSound);
-    QVERIFY2(want.run.err.trimmed().isEmpty() && !want.played.isEmpty(), want.run.err.constData());
-    qint64 moovAt = -1, moovSize = 0;
-    FindMovieBox(d, &moovAt, &moovSize);
-    QVERIFY(moovAt >= 0);
-    d.remove(int(moovAt), int(moovSize));
-    const QString damaged = dir.filePath(QStringLiteral("moovless.") + info.suffix());
-    QVERIFY(WriteAll(damaged, d));
-    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
-    QVERIFY2(r.exitCode == 0 && !r.partial && !r.output.isEmpty(), r.err.constData());
-
-    // Every picture and sound frame at its time, the sound clean.
-    for (const char* kind : {"v", "a"}) {
-        const QList<StreamFrames> w = FramesOf(silent, kind), g = FramesOf(r.output, kind);
-        QVERIFY(!w.isEmpty() && !g.isEmpty());
-        QCOMPARE(g[0].hashes, w[0].hashes);
-        QCOMPARE(g[0].times.size(), w[0].times.size());
-        for (int i = 0; i < w[0].times.size(); ++i)
-            QVERIFY2(std::abs(g[0].times[i] - w[0].times[i]) < 0.001,
-                     qPrintable(QStringLiteral("%1 %2: %3 s, not %4 s")
-                                    .arg(QLatin1String(kind))
-                                    .arg(i)
-                                    .arg(g[0].times[i])
-                                    .arg(w[0].times[i])));
-    }
-    const Decoded got = DecodeOnce(r.output, Complaints | PlayedSound);
-    QVERIFY2(got.run.err.trimmed().isEmpty(), got.run.err.constData());
-    QCOMPARE(got.played, want.played);
+    RepairedWithoutMovieBoxKeepsEveryFrame(d, silent, info.suffix(), dir, sample);
 }
 
 } // namespace tst_video_mp4_rebuild
