@@ -5526,6 +5526,15 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep_data()
         << "avc-late15s16own.mov" << 3 << 6 << 1000;
 }
 
+// The sound's packets among packets.
+static QList<ProbedPacket> SoundPacketsAmong(QList<ProbedPacket> packets)
+{
+    packets.erase(std::remove_if(packets.begin(), packets.end(),
+                                 [](const ProbedPacket& k) { return k.type != "audio"; }),
+                  packets.end());
+    return packets;
+}
+
 void TestVideoMp4Rebuild::silentPcmKeepsItsStep()
 {
     QFETCH(QString, original);
@@ -5537,9 +5546,7 @@ void TestVideoMp4Rebuild::silentPcmKeepsItsStep()
     QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
     QTemporaryDir dir;
     QByteArray d = ReadAll(orig);
-    QList<ProbedPacket> sound = ProbedPackets(orig);
-    sound.erase(std::remove_if(sound.begin(), sound.end(), [](const ProbedPacket& k) { return k.type != "audio"; }),
-                sound.end());
+    const QList<ProbedPacket> sound = SoundPacketsAmong(ProbedPackets(orig));
     QVERIFY(sound.size() >= 6);
     for (int i = sound.size() * fromSixth / 6; i < sound.size() * toSixth / 6; ++i)
         d.replace(int(sound[i].pos), int(sound[i].size), QByteArray(int(sound[i].size), '\0'));
@@ -5948,9 +5955,7 @@ void TestVideoMp4Rebuild::silentAacKeepsEveryFrame()
     QVERIFY2(QFileInfo::exists(sample), qPrintable(sample));
     QTemporaryDir dir;
     QByteArray d = ReadAll(info.filePath());
-    QList<ProbedPacket> sound = ProbedPackets(info.filePath());
-    sound.erase(std::remove_if(sound.begin(), sound.end(), [](const ProbedPacket& k) { return k.type != "audio"; }),
-                sound.end());
+    const QList<ProbedPacket> sound = SoundPacketsAmong(ProbedPackets(info.filePath()));
     QVERIFY(sound.size() >= 6);
     QVERIFY(ShrinkSoundPackets(&d, sound, sound.size() * fromSixth / 6 + framesOn, sound.size() * toSixth / 6,
                                kSilentStereoAacFrame));
@@ -6468,15 +6473,9 @@ void TestVideoMp4Rebuild::silentAacBesideASampleThatGoesSilent()
         info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
     QVERIFY2(QFileInfo::exists(sampleIn), qPrintable(sampleIn));
     QTemporaryDir dir;
-    const auto soundOf = [](QList<ProbedPacket> packets) {
-        packets.erase(std::remove_if(packets.begin(), packets.end(),
-                                     [](const ProbedPacket& k) { return k.type != "audio"; }),
-                      packets.end());
-        return packets;
-    };
     // The first frame from that tenth on that follows a picture in the file.
     const QList<ProbedPacket> all = ProbedPackets(info.filePath());
-    const QList<ProbedPacket> sound = soundOf(all);
+    const QList<ProbedPacket> sound = SoundPacketsAmong(all);
     QVERIFY(sound.size() >= 10);
     int from = sound.size() * fromTenth / 10;
     const auto afterPicture = [&](const ProbedPacket& k) {
@@ -6495,7 +6494,7 @@ void TestVideoMp4Rebuild::silentAacBesideASampleThatGoesSilent()
     const QString silent = dir.filePath(QStringLiteral("silent.") + info.suffix());
     QVERIFY(WriteAll(silent, d));
     QByteArray s = ReadAll(sampleIn);
-    const QList<ProbedPacket> sampleSound = soundOf(ProbedPackets(sampleIn));
+    const QList<ProbedPacket> sampleSound = SoundPacketsAmong(ProbedPackets(sampleIn));
     QVERIFY(ShrinkSoundPackets(&s, sampleSound, sampleSound.size() * samplePercent / 100, sampleSound.size(),
                                kSilentStereoAacFrame));
     const QString sample = dir.filePath(QStringLiteral("sample.") + info.suffix());
