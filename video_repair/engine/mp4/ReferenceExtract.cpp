@@ -3772,8 +3772,13 @@ bool LastsItsRun(WindowedSource& f, const ExtractedStreams& whole, const Referen
 // after the pictures, so it need not be of the sample's sizes.) Zeros that
 // took the end of such a chunk and pictures beside it leave a piece that
 // outlasts the run left by those pictures' bytes and time.
+//
+// With cutShort, the piece is what a cut left of a camera's last chunk
+// stored after its last run (the cut ends it wherever it went): it need only
+// last no longer than that run's time, to within a picture's, however short
+// it is beside the run's time and the sample's chunks.
 bool LastChunkLastsItsRun(WindowedSource& f, const ExtractedStreams& whole, const ReferenceProfile& r,
-                          std::vector<FoundPiece>::const_iterator piece, uint64_t end)
+                          std::vector<FoundPiece>::const_iterator piece, uint64_t end, bool cutShort = false)
 {
     const FrameRate rate = SampleFrameRate(r);
     const uint64_t frame = PcmBytesPerFrame(r);
@@ -3783,36 +3788,16 @@ bool LastChunkLastsItsRun(WindowedSource& f, const ExtractedStreams& whole, cons
     const uint64_t pieceEnd = piece->offset + piece->length;
     const FoundPiece& lastUnit = whole.nalUnits.back();
     uint64_t run = 0;
-    if (pieceEnd == end && lastUnit.offset + lastUnit.length <= piece->offset)
+    if ((pieceEnd == end || cutShort) && lastUnit.offset + lastUnit.length <= piece->offset)
         run = PcmBytesOfPictures(
             f, whole, r, piece == whole.sound.begin() ? 0 : (piece - 1)->offset + (piece - 1)->length, piece->offset);
-    else if (lastUnit.offset >= pieceEnd && lastUnit.offset + lastUnit.length + 3 >= end)
+    else if (!cutShort && lastUnit.offset >= pieceEnd && lastUnit.offset + lastUnit.length + 3 >= end)
         run = PcmBytesOfPictures(f, whole, r, pieceEnd, ~uint64_t(0));
     const double perPicture = double(PcmBytesPerTime(r)) * r.sampleRate * rate.den / rate.num;
-    return run > 0 && std::abs(double(piece->length) - double(run)) <= perPicture + double(frame);
-}
-
-// Whether the piece of PCM `piece` of a cut recording's walk is what the cut
-// left of a camera's last chunk, stored after its last run of pictures: no
-// sound follows it, it opens after the last unit, holds whole sample frames
-// and lasts no longer than that run's time (to within a picture's). The cut
-// ends it wherever it went, so it may be far shorter than the run's time and
-// than the sample's chunks.
-bool CutLastChunkWithinItsRun(WindowedSource& f, const ExtractedStreams& whole, const ReferenceProfile& r,
-                              std::vector<FoundPiece>::const_iterator piece)
-{
-    const FrameRate rate = SampleFrameRate(r);
-    const uint64_t frame = PcmBytesPerFrame(r);
-    if (r.soundTracks > 1 || piece + 1 != whole.sound.end() || rate.num == 0 || frame == 0 || whole.nalUnits.empty()
-        || piece->length % frame != 0)
-        return false;
-    const FoundPiece& lastUnit = whole.nalUnits.back();
-    if (lastUnit.offset + lastUnit.length > piece->offset)
-        return false;
-    const uint64_t run = PcmBytesOfPictures(
-        f, whole, r, piece == whole.sound.begin() ? 0 : (piece - 1)->offset + (piece - 1)->length, piece->offset);
-    const double perPicture = double(PcmBytesPerTime(r)) * r.sampleRate * rate.den / rate.num;
-    return run > 0 && double(piece->length) <= double(run) + perPicture + double(frame);
+    const double within = perPicture + double(frame);
+    return run > 0
+           && (cutShort ? double(piece->length) <= double(run) + within
+                        : std::abs(double(piece->length) - double(run)) <= within);
 }
 
 // The end of the picture whose unit opens at `at` (a walk's piece of sound
@@ -3914,7 +3899,7 @@ std::vector<FoundPiece> WipedInPcm(WindowedSource& f, const MediaRegion& region,
             const bool inStep = std::binary_search(spans.begin(), spans.end(), piece->length)
                                 || (endsMedia && piece->length <= 8 * largest) || LastsItsRun(f, whole, r, piece)
                                 || LastChunkLastsItsRun(f, whole, r, piece, end) || silentToCutPicture
-                                || (region.cut && endsMedia && CutLastChunkWithinItsRun(f, whole, r, piece));
+                                || (region.cut && endsMedia && LastChunkLastsItsRun(f, whole, r, piece, end, true));
             // (Zeros on past its ends are a unit's: the last bytes of the
             // one before, the high bytes of the length field of the one
             // after. Zeros further into a unit were wiped: a picture holds
