@@ -1648,12 +1648,15 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                                         : -1;
             if (inSound >= 0)
                 lost = 0;
+            // (Zeros of a picture or less, inside one or at its start, are
+            // placed as any stretch: the chunks tell nothing more there.)
             const int64_t chunkSound =
                 aac && withSound && perChunk > 0 && inSound < 0 && soundTaken < 0 && soundSeconds > 0
+                        && !holeInPicture[hole] && lost >= 2
                     ? SoundLostAfterChunkStretch(video, s.sound, soundLost, blocks, holes, hole, firstKey,
                                                  lastVideoIndex, i, perChunk, pictureSlots, double(videoStart) / 1e6,
                                                  pictureSeconds, soundSeconds, r.soundStartSeconds,
-                                                 byCounts || holeInPicture[hole], &lost, &chunkLate)
+                                                 byCounts, &lost, &chunkLate)
                     : -1;
             blocks[size_t(lastVideo)].lostAfter += uint32_t(std::min<uint64_t>(lost, 1u << 24));
             pictureSlots += lost;
