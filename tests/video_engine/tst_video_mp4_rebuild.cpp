@@ -6586,9 +6586,8 @@ void TestVideoMp4Rebuild::zerosAcrossRunsBeforeTheirSound()
     // Every picture kept the original's, those shown from the first one
     // found after the zeros on at their time; every sound frame kept the
     // original's, within a frame of its time.
-    const QStringList base = Probed(info.filePath(), QStringLiteral("v"), QStringLiteral("time_base"))
-                                 .trimmed()
-                                 .split(QLatin1Char('/'));
+    const QStringList base =
+        Probed(info.filePath(), QStringLiteral("v"), QStringLiteral("time_base")).trimmed().split(QLatin1Char('/'));
     QVERIFY(base.size() == 2 && base[1].toDouble() > 0);
     double resumed = 1e9;
     for (const ProbedPacket& k : packets)
@@ -6608,7 +6607,8 @@ void TestVideoMp4Rebuild::zerosAcrossRunsBeforeTheirSound()
                                 .arg(j >= 0 ? want.times[j] : -1)));
     }
     const QList<ProbedPacket> sound = SoundPacketsAmong(packets);
-    const double frame = 1024.0 / Probed(info.filePath(), QStringLiteral("a"), QStringLiteral("sample_rate")).toDouble();
+    const double frame =
+        1024.0 / Probed(info.filePath(), QStringLiteral("a"), QStringLiteral("sample_rate")).toDouble();
     int matched = 0;
     const QString off = SoundOffItsTime(info.filePath(), r.output, frame + 0.002, &matched);
     QVERIFY2(off.isEmpty(), qPrintable(off));

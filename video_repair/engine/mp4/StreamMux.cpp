@@ -390,11 +390,11 @@ uint32_t PicturesPerChunkBeforeSound(const std::vector<Block>& video, const std:
 // much later than the sample's (*late, in frames, where not told yet).
 // The frames, -1 where the stretch does not lie so: no sound found after
 // it up to the next one. Where no sound lies before it, those it took lie
-// before the first sound kept: 0, and *late that many (two and more). blocks: the
-// pictures kept so far, the last one video[last]; pictureSlots: the
-// pictures' times before the stretch, lost ones counted; start: the first
-// picture's time, in seconds; soundLost: the frames lost after each piece
-// of sound so far.
+// before the first sound kept: 0, and *late that many (two and more).
+// blocks: the pictures kept so far, the last one video[last];
+// pictureSlots: the pictures' times before the stretch, lost ones counted;
+// start: the first picture's time, in seconds; soundLost: the frames lost
+// after each piece of sound so far.
 int64_t SoundLostAfterChunkStretch(const std::vector<Block>& video, const std::vector<FoundPiece>& sound,
                                    const std::vector<uint32_t>& soundLost, const std::vector<Block>& blocks,
                                    const std::vector<FoundPiece>& holes, size_t hole, size_t firstKey, size_t last,
@@ -425,11 +425,11 @@ int64_t SoundLostAfterChunkStretch(const std::vector<Block>& video, const std::v
         return -1;
     const int64_t after = int64_t(runAfter - next);
     // The pictures since the last sound before the stretch (or since the first).
-    const size_t runStart =
-        before == 0 ? 0
-                    : size_t(std::upper_bound(video.begin(), video.end(), sound[before - 1].offset,
-                                              [](uint64_t o, const Block& b) { return o < b.offset; })
-                             - video.begin());
+    const size_t runStart = before == 0
+                                ? 0
+                                : size_t(std::upper_bound(video.begin(), video.end(), sound[before - 1].offset,
+                                                          [](uint64_t o, const Block& b) { return o < b.offset; })
+                                         - video.begin());
     const int64_t since = int64_t(last + 1) - int64_t(std::min(runStart, last + 1));
     if (!told) {
         const int64_t n = perChunk, estimate = int64_t(*lost);
@@ -437,8 +437,10 @@ int64_t SoundLostAfterChunkStretch(const std::vector<Block>& video, const std::v
         const int64_t rest = (n - (since + after) % n) % n;
         // (Whole runs: rest, rest + n, ...; at least one picture.)
         int64_t best = rest > 0 ? rest : n;
-        while (std::llabs(best + n - estimate) < std::llabs(best - estimate))
-            best += n;
+        if (estimate > best) {
+            const int64_t runs = (estimate - best) / n, left = (estimate - best) - runs * n;
+            best += (runs + (left > n - left ? 1 : 0)) * n;
+        }
         const KeyInterval keys = KeyIntervalAround(video, firstKey, last, next, nextHole);
         if (keys.Fits(estimate) && !whole(estimate)) {
             // (The key pictures' interval and the runs repeat together only
@@ -1650,14 +1652,13 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 lost = 0;
             // (Zeros of a picture or less, inside one or at its start, are
             // placed as any stretch: the chunks tell nothing more there.)
-            const int64_t chunkSound =
-                aac && withSound && perChunk > 0 && inSound < 0 && soundTaken < 0 && soundSeconds > 0
-                        && !holeInPicture[hole] && lost >= 2
-                    ? SoundLostAfterChunkStretch(video, s.sound, soundLost, blocks, holes, hole, firstKey,
-                                                 lastVideoIndex, i, perChunk, pictureSlots, double(videoStart) / 1e6,
-                                                 pictureSeconds, soundSeconds, r.soundStartSeconds,
-                                                 byCounts, &lost, &chunkLate)
-                    : -1;
+            const int64_t chunkSound = aac && withSound && perChunk > 0 && inSound < 0 && soundTaken < 0
+                                               && soundSeconds > 0 && !holeInPicture[hole] && lost >= 2
+                                           ? SoundLostAfterChunkStretch(
+                                               video, s.sound, soundLost, blocks, holes, hole, firstKey, lastVideoIndex,
+                                               i, perChunk, pictureSlots, double(videoStart) / 1e6, pictureSeconds,
+                                               soundSeconds, r.soundStartSeconds, byCounts, &lost, &chunkLate)
+                                           : -1;
             blocks[size_t(lastVideo)].lostAfter += uint32_t(std::min<uint64_t>(lost, 1u << 24));
             pictureSlots += lost;
             if (inSound < 0)
@@ -1670,8 +1671,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                     ++soundSeen, ++soundSlots;
                 const double gap = (double(videoStart) / 1e6 + double(pictureSlots) * pictureSeconds)
                                    - double(soundSlots) * soundSeconds;
-                const int64_t frames = soundTaken >= 0 ? soundTaken
-                                       : inSound >= 0  ? inSound
+                const int64_t frames = soundTaken >= 0   ? soundTaken
+                                       : inSound >= 0    ? inSound
                                        : chunkSound >= 0 ? chunkSound
                                                          : std::llround(gap / soundSeconds);
                 if (soundSeen > 0 && frames > 0) {
