@@ -759,6 +759,8 @@ private slots:
     void zerosJoiningASilenceAtAPicture();
     void silentAacBesideASampleThatGoesSilent_data();
     void silentAacBesideASampleThatGoesSilent();
+    void zerosAcrossRunsBeforeTheirSound_data();
+    void zerosAcrossRunsBeforeTheirSound();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -6500,6 +6502,117 @@ void TestVideoMp4Rebuild::silentAacBesideASampleThatGoesSilent()
     const QString sample = dir.filePath(QStringLiteral("sample.") + info.suffix());
     QVERIFY(WriteAll(sample, s));
     RepairedWithoutMovieBoxKeepsEveryFrame(d, silent, info.suffix(), dir, sample);
+}
+
+void TestVideoMp4Rebuild::zerosAcrossRunsBeforeTheirSound_data()
+{
+    QTest::addColumn<QString>("original");
+    // Where the zeros begin and end: in the middle of picture P of run R
+    // (counted from 0 in file order), or of the chunk of sound after run R
+    // (P = -1).
+    QTest::addColumn<int>("fromRun");
+    QTest::addColumn<int>("fromPicture");
+    QTest::addColumn<int>("toRun");
+    QTest::addColumn<int>("toPicture");
+    // A camera that stores each chunk of sound after its run of pictures,
+    // its movie box removed, a stretch of its media data zeroed, beside
+    // another recording of the camera: each chunk of sound lasts its run's
+    // time, so the sound after the stretch plays with the pictures after
+    // it, and those play at their time (the stretch took whole runs' worth
+    // of pictures with those of its runs found).
+    QTest::newRow("inside one run, 15 a chunk") << "avc-cam15.mp4" << 2 << 3 << 2 << 11;
+    QTest::newRow("from a chunk of sound into the next run, 30 a chunk") << "avc-cam30.mp4" << 0 << -1 << 1 << 20;
+    QTest::newRow("over two chunks of sound, 10 a chunk, 16 kHz") << "avc-cam10m16k.mp4" << 2 << 5 << 4 << 4;
+    QTest::newRow("from a run into the chunk of sound after the next, 15 a chunk")
+        << "avc-cam15.mp4" << 1 << 7 << 2 << -1;
+    // (Inside the first run, no sound before the stretch: the sound kept
+    // starts where the chunk after it ends against its run.)
+    QTest::newRow("inside the first run, 15 a chunk") << "avc-cam15.mp4" << 0 << 2 << 0 << 12;
+    // (The sound 0.5 s late, beside the recording's own seconds: the
+    // chunks before the stretch fall short of their runs by as much.)
+    QTest::newRow("the sound 0.5 s late, 30 a chunk") << "avc-late05cam30.mp4" << 1 << 9 << 1 << 24;
+}
+
+void TestVideoMp4Rebuild::zerosAcrossRunsBeforeTheirSound()
+{
+    QFETCH(QString, original);
+    QFETCH(int, fromRun);
+    QFETCH(int, fromPicture);
+    QFETCH(int, toRun);
+    QFETCH(int, toPicture);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QByteArray d = ReadAll(info.filePath());
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    // The runs of pictures in file order, and the chunk of sound after each.
+    QList<QList<ProbedPacket>> runs, chunks;
+    for (int i = 0; i < packets.size(); ++i) {
+        const bool picture = packets[i].type == "video";
+        if (i == 0 || packets[i - 1].type != packets[i].type) {
+            if (picture)
+                runs.append(QList<ProbedPacket>());
+            else if (!runs.isEmpty())
+                chunks.append(QList<ProbedPacket>());
+        }
+        if (picture)
+            runs.last().append(packets[i]);
+        else if (!runs.isEmpty())
+            chunks.last().append(packets[i]);
+    }
+    QVERIFY(packets.first().type == "video" && chunks.size() == runs.size());
+    const auto middle = [&](int run, int picture) {
+        if (run >= runs.size() || (picture >= 0 && picture >= runs[run].size()))
+            return qint64(-1);
+        const ProbedPacket& k = picture >= 0 ? runs[run][picture] : chunks[run][chunks[run].size() / 2];
+        return k.pos + k.size / 2;
+    };
+    const qint64 from = middle(fromRun, fromPicture), to = middle(toRun, toPicture);
+    QVERIFY(from > 0 && to > from);
+    d.replace(int(from), int(to - from), QByteArray(int(to - from), '\0'));
+    d.remove(int(moovAt), int(moovSize));
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 1 && r.err.contains("pictures were lost in wiped stretches"), r.err.constData());
+    QVERIFY2(!r.err.contains("against its pictures"), r.err.constData());
+
+    // Every picture kept the original's, those shown from the first one
+    // found after the zeros on at their time; every sound frame kept the
+    // original's, within a frame of its time.
+    const QStringList base =
+        Probed(info.filePath(), QStringLiteral("v"), QStringLiteral("time_base")).trimmed().split(QLatin1Char('/'));
+    QVERIFY(base.size() == 2 && base[1].toDouble() > 0);
+    double resumed = 1e9;
+    for (const ProbedPacket& k : packets)
+        if (k.type == "video" && k.pos >= to && !k.pts.isEmpty())
+            resumed = std::min(resumed, k.pts.toDouble() * base[0].toDouble() / base[1].toDouble());
+    QByteArray errors;
+    const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
+    const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    QVERIFY(got.hashes.size() >= 10 && resumed < 1e9);
+    for (int i = 0; i < got.hashes.size(); ++i) {
+        const int j = want.hashes.indexOf(got.hashes[i]);
+        QVERIFY2(j >= 0 && (want.times[j] < resumed - 0.001 || std::abs(want.times[j] - got.times[i]) < 0.002),
+                 qPrintable(QStringLiteral("picture %1 at %2 s, in the original at %3 s")
+                                .arg(i)
+                                .arg(got.times[i])
+                                .arg(j >= 0 ? want.times[j] : -1)));
+    }
+    const QList<ProbedPacket> sound = SoundPacketsAmong(packets);
+    const double frame =
+        1024.0 / Probed(info.filePath(), QStringLiteral("a"), QStringLiteral("sample_rate")).toDouble();
+    int matched = 0;
+    const QString off = SoundOffItsTime(info.filePath(), r.output, frame + 0.002, &matched);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QVERIFY2(matched > sound.size() / 2, qPrintable(QStringLiteral("%1 sound frames the original's").arg(matched)));
 }
 
 } // namespace tst_video_mp4_rebuild

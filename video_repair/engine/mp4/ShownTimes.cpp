@@ -243,6 +243,21 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound, double headL
     for (size_t i = 0; i < vorder.size(); ++i)
         vorder[i] = i;
     std::sort(vorder.begin(), vorder.end(), [&](size_t x, size_t y) { return v.offset[x] < v.offset[y]; });
+    // A picture's time: the least step between two pictures decoded one
+    // after the other.
+    double pictureStep = 0;
+    for (size_t k = 1; k < vorder.size(); ++k) {
+        const double d = video.decode[vorder[k]] - video.decode[vorder[k - 1]];
+        if (d > 1e-6 && (pictureStep == 0 || d < pictureStep))
+            pictureStep = d;
+    }
+    // And the most pictures a run holds (runs as below).
+    size_t mostInRun = 0;
+    for (size_t r = 0, run = 0; r < vorder.size(); ++r) {
+        const auto after = std::upper_bound(soundAt.begin(), soundAt.end(), v.offset[vorder[r]]);
+        run = r > 0 && after == std::upper_bound(soundAt.begin(), soundAt.end(), v.offset[vorder[r - 1]]) ? run + 1 : 1;
+        mostInRun = std::max(mostInRun, run);
+    }
     double worst = 0;
     bool found = false;
     double firstAt = 0, firstOff = 0;
@@ -272,7 +287,15 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound, double headL
         lastSpan = span;
         double b;
         double off;
-        const double begun = std::min(r == 0 ? r0 - headLost : r0, decoded);
+        // (Pictures lost at the start of a run, a wiped stretch's, keep
+        // their time in the picture decoded before them: a run shorter than
+        // the others began up to that time before its first picture kept. A
+        // camera's pause before a whole run is no such time.)
+        const double lostBefore =
+            r > 0 && pictureStep > 0 && e - r < mostInRun
+                ? std::max(0.0, video.decode[vorder[r]] - video.decode[vorder[r - 1]] - pictureStep)
+                : 0;
+        const double begun = std::min(r == 0 ? r0 - headLost : r0 - lostBefore, decoded);
         if (bound != soundAt.begin() && r == 0 && e == vorder.size()) {
             // The only run, after sound: a camera's chunk of sound stored
             // before the pictures it plays with, whose run a cut went

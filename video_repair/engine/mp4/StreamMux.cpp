@@ -314,6 +314,194 @@ int64_t FramesTakenInsideSound(const std::vector<FoundPiece>& sound, const Found
     return found + taken <= int64_t(runMost) + 1 ? taken : -1;
 }
 
+// A camera that stores its recording in chunks of as many pictures each
+// (but the last), each run's sound stored after it (the media data opens
+// with pictures): that count, told by the runs between two pieces of sound
+// that no wiped stretch touches, all of one length of three pictures or
+// more. (The first run aside: a sound that started late left the first
+// chunks without sound, and their runs ran together. Where no other run is
+// whole, a short recording of long chunks, the first one tells.) 0 where
+// the recording is not stored so, or where its media data ends with
+// pictures, as a camera's that stores each chunk of sound before its run
+// ends (one whose sound started late opens with pictures too), and a cut
+// one may.
+uint32_t PicturesPerChunkBeforeSound(const std::vector<Block>& video, const std::vector<FoundPiece>& sound,
+                                     const std::vector<FoundPiece>& holes)
+{
+    if (video.size() < 8 || sound.empty() || sound.front().offset < video.front().offset
+        || sound.back().offset < video.back().offset)
+        return 0;
+    const auto soundAt = [&](uint64_t offset) {
+        return size_t(std::lower_bound(sound.begin(), sound.end(), offset,
+                                       [](const FoundPiece& p, uint64_t o) { return p.offset < o; })
+                      - sound.begin());
+    };
+    const auto holeBetween = [&](uint64_t a, uint64_t b) {
+        const auto h = std::lower_bound(holes.begin(), holes.end(), a,
+                                        [](const FoundPiece& p, uint64_t o) { return p.offset < o; });
+        return h != holes.end() && h->offset < b;
+    };
+    int64_t run = 1, length = 0, runs = 0, firstRun = 0;
+    bool first = true, touched = false;
+    for (size_t i = 1; i < video.size(); ++i) {
+        const uint64_t a = video[i - 1].offset, b = video[i].offset;
+        // (Zeros after the run's sound began touch the next run alone.)
+        const size_t s = soundAt(a);
+        const uint64_t soundFrom = s < sound.size() && sound[s].offset < b ? sound[s].offset : b;
+        const bool wiped = holeBetween(soundFrom, b);
+        touched = touched || holeBetween(a, soundFrom);
+        if (soundAt(b) > s) {
+            if (!first && !touched) {
+                if (length != 0 && run != length)
+                    return 0;
+                length = run;
+                ++runs;
+            }
+            if (first && !touched)
+                firstRun = run;
+            first = false;
+            touched = wiped;
+            run = 0;
+        }
+        ++run;
+    }
+    if (runs == 0)
+        length = firstRun;
+    return length >= 3 ? uint32_t(length) : 0;
+}
+
+// A wiped stretch in such chunks (see PicturesPerChunkBeforeSound): the
+// first chunk of sound found after it lasts its run's time, and so ends
+// where that run of pictures ends, whatever the stretch took; the pictures
+// found between the stretch and it are that run's last ones. The stretch
+// took as many pictures as make whole runs of those since the last sound
+// before it and those after it: of such counts the one nearest the
+// estimate (*lost), and of those that keep the key pictures at the
+// camera's interval where the estimate does (unless *lost is told
+// otherwise: told). The sound frames it took end that chunk of sound as
+// far from its run's end as the chunks before the stretch (since the one
+// before) end from theirs, in the mean: the sound after the stretch plays
+// with its pictures as the sound before it did. A chunk holds the frames
+// that begin before its run ends, and so ends half a frame after it in the
+// mean, played from the sample's sound edit (soundStart, seconds), which
+// the movie keeps: where no whole chunk lies before the stretch, that
+// tells where the chunk after it ends; where the chunks before it end two
+// frames and more earlier than that, the recording's sound started that
+// much later than the sample's (*late, in frames, where not told yet).
+// The frames, -1 where the stretch does not lie so: no sound found after
+// it up to the next one. Where no sound lies before it, those it took lie
+// before the first sound kept: 0, and *late that many (two and more).
+// blocks: the pictures kept so far, the last one video[last];
+// pictureSlots: the pictures' times before the stretch, lost ones counted;
+// start: the first picture's time, in seconds; soundLost: the frames lost
+// after each piece of sound so far.
+int64_t SoundLostAfterChunkStretch(const std::vector<Block>& video, const std::vector<FoundPiece>& sound,
+                                   const std::vector<uint32_t>& soundLost, const std::vector<Block>& blocks,
+                                   const std::vector<FoundPiece>& holes, size_t hole, size_t firstKey, size_t last,
+                                   size_t next, uint32_t perChunk, uint64_t pictureSlots, double start, double picture,
+                                   double frame, double soundStart, bool told, uint64_t* lost, uint32_t* late)
+{
+    const FoundPiece& h = holes[hole];
+    const uint64_t holeEnd = h.offset + h.length;
+    const uint64_t nextHole = hole + 1 < holes.size() ? holes[hole + 1].offset : ~uint64_t(0);
+    const uint64_t previousEnd = hole > 0 ? holes[hole - 1].offset + holes[hole - 1].length : 0;
+    if (perChunk == 0 || picture <= 0 || frame <= 0 || blocks.empty() || next >= video.size())
+        return -1;
+    const auto soundAt = [&](uint64_t offset) {
+        return size_t(std::lower_bound(sound.begin(), sound.end(), offset,
+                                       [](const FoundPiece& p, uint64_t o) { return p.offset < o; })
+                      - sound.begin());
+    };
+    const size_t before = soundAt(h.offset);
+    const size_t from = soundAt(holeEnd);
+    if (from >= sound.size() || sound[from].offset >= nextHole || (before == 0 && hole > 0))
+        return -1;
+    // The first chunk of sound after the stretch, and the run of pictures after it.
+    const size_t runAfter = size_t(std::upper_bound(video.begin(), video.end(), sound[from].offset,
+                                                    [](uint64_t o, const Block& b) { return o < b.offset; })
+                                   - video.begin());
+    const size_t to = runAfter < video.size() ? soundAt(video[runAfter].offset) : sound.size();
+    if (sound[to - 1].offset + sound[to - 1].length > nextHole || runAfter < next)
+        return -1;
+    const int64_t after = int64_t(runAfter - next);
+    // The pictures since the last sound before the stretch (or since the first).
+    const size_t runStart = before == 0
+                                ? 0
+                                : size_t(std::upper_bound(video.begin(), video.end(), sound[before - 1].offset,
+                                                          [](uint64_t o, const Block& b) { return o < b.offset; })
+                                         - video.begin());
+    const int64_t since = int64_t(last + 1) - int64_t(std::min(runStart, last + 1));
+    if (!told) {
+        const int64_t n = perChunk, estimate = int64_t(*lost);
+        const auto whole = [&](int64_t l) { return l >= 1 && (since + l + after) % n == 0; };
+        const int64_t rest = (n - (since + after) % n) % n;
+        // (Whole runs: rest, rest + n, ...; at least one picture.)
+        int64_t best = rest > 0 ? rest : n;
+        if (estimate > best) {
+            const int64_t runs = (estimate - best) / n, left = (estimate - best) - runs * n;
+            best += (runs + (left > n - left ? 1 : 0)) * n;
+        }
+        const KeyInterval keys = KeyIntervalAround(video, firstKey, last, next, nextHole);
+        if (keys.Fits(estimate) && !whole(estimate)) {
+            // (The key pictures' interval and the runs repeat together only
+            // after many pictures: the nearest count that fits both.)
+            for (int64_t t = 1; t <= n; ++t) {
+                if (whole(estimate + t * keys.interval)) {
+                    best = estimate + t * keys.interval;
+                    break;
+                }
+                if (whole(estimate - t * keys.interval)) {
+                    best = estimate - t * keys.interval;
+                    break;
+                }
+            }
+        }
+        *lost = uint64_t(best);
+    }
+    // How far the chunks of sound before the stretch end from their runs'
+    // ends (up to eight, back to the stretch before): each ends where the
+    // picture after it begins.
+    uint64_t soundSlots = before;
+    for (size_t t = 0; t < before; ++t)
+        soundSlots += soundLost[t];
+    double off = 0;
+    int ends = 0;
+    {
+        uint64_t slot = pictureSlots, frames = soundSlots;
+        size_t q = before;
+        for (size_t j = blocks.size(); j-- > 1 && ends < 8;) {
+            slot -= 1 + blocks[j].lostAfter;
+            if (blocks[j - 1].offset < previousEnd)
+                break;
+            const size_t at = soundAt(blocks[j].offset), was = soundAt(blocks[j - 1].offset);
+            for (; q > at; --q)
+                frames -= 1 + soundLost[q - 1];
+            if (at > was) {
+                off += start + double(slot) * picture - double(frames) * frame;
+                ++ends;
+            }
+        }
+    }
+    const double rule = soundStart - frame / 2;
+    const double behind = ends > 0 ? off / ends : rule;
+    if (ends > 0 && *late == 0) {
+        const int64_t frames = std::llround((behind - rule) / frame);
+        if (frames >= 2)
+            *late = uint32_t(std::min<int64_t>(frames, 1 << 20));
+    }
+    uint64_t chunk = to - from;
+    for (size_t t = from; t + 1 < to; ++t)
+        chunk += soundLost[t];
+    const double end = start + double(pictureSlots + *lost + uint64_t(after)) * picture - behind;
+    const int64_t frames = std::max<int64_t>(0, std::llround(end / frame) - int64_t(soundSlots) - int64_t(chunk));
+    if (before > 0)
+        return frames;
+    // (Less than two frames is within where a chunk may end against its run.)
+    if (*late == 0 && frames >= 2)
+        *late = uint32_t(std::min<int64_t>(frames, 1 << 20));
+    return 0;
+}
+
 // How many pictures a wiped stretch took beside PCM sound: the sound stored
 // before a picture runs ahead of or behind its time by as much after the
 // stretch as before it (in the mean over up to 48 pictures on either side),
@@ -1394,6 +1582,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             ++soundLost[size_t(before - s.sound.begin()) - 1];
     }
     size_t soundSeen = 0;
+    // (A camera's chunks, each run's sound after it: after a wiped stretch
+    // the sound's next chunk tells where its run ends.)
+    const uint32_t perChunk = aac && withSound && !headWiped ? PicturesPerChunkBeforeSound(video, s.sound, holes) : 0;
+    uint32_t chunkLate = 0; // the frames its sound starts later than the sample's, by those chunks
     for (size_t i = firstKey; i < video.size() && i < place.size(); ++i) {
         for (; hole < holes.size() && holes[hole].offset < video[i].offset; ++hole) {
             if (lastVideo < 0)
@@ -1458,6 +1650,15 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                                         : -1;
             if (inSound >= 0)
                 lost = 0;
+            // (Zeros of a picture or less, inside one or at its start, are
+            // placed as any stretch: the chunks tell nothing more there.)
+            const int64_t chunkSound = aac && withSound && perChunk > 0 && inSound < 0 && soundTaken < 0
+                                               && soundSeconds > 0 && !holeInPicture[hole] && lost >= 2
+                                           ? SoundLostAfterChunkStretch(
+                                               video, s.sound, soundLost, blocks, holes, hole, firstKey, lastVideoIndex,
+                                               i, perChunk, pictureSlots, double(videoStart) / 1e6, pictureSeconds,
+                                               soundSeconds, r.soundStartSeconds, byCounts, &lost, &chunkLate)
+                                           : -1;
             blocks[size_t(lastVideo)].lostAfter += uint32_t(std::min<uint64_t>(lost, 1u << 24));
             pictureSlots += lost;
             if (inSound < 0)
@@ -1470,9 +1671,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                     ++soundSeen, ++soundSlots;
                 const double gap = (double(videoStart) / 1e6 + double(pictureSlots) * pictureSeconds)
                                    - double(soundSlots) * soundSeconds;
-                const int64_t frames = soundTaken >= 0 ? soundTaken
-                                       : inSound >= 0  ? inSound
-                                                       : std::llround(gap / soundSeconds);
+                const int64_t frames = soundTaken >= 0   ? soundTaken
+                                       : inSound >= 0    ? inSound
+                                       : chunkSound >= 0 ? chunkSound
+                                                         : std::llround(gap / soundSeconds);
                 if (soundSeen > 0 && frames > 0) {
                     soundLost[soundSeen - 1] += uint32_t(std::min<int64_t>(frames, 1 << 24));
                     soundSlots += uint64_t(frames);
@@ -1576,6 +1778,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                                                   &plan->soundStartUntold, false, nullptr, &early);
         plan->soundEarlyFrames = r.soundStartSeconds > 0 ? early : 0;
     }
+    // (A wiped stretch in a camera's chunks, each run's sound after it: the
+    // chunks around it tell the sound's start where nothing else did.)
+    if (plan->soundLateFrames == 0 && !plan->soundHeadLost)
+        plan->soundLateFrames = chunkLate;
     // (Sound placed by its camera's chunks: the pictures go on at the
     // sample's rate, a first chunk short of its pictures' time no pause.)
     const bool placedByChunks = plan->soundLateFrames > 0;
