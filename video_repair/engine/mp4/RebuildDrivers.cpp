@@ -439,6 +439,11 @@ double PcmStartBySample(WindowedSource& media, const ExtractedStreams& streams, 
     return start >= 0 ? start : start > -0.002 ? 0 : -1;
 }
 
+// The span within which the recording's own interleave tells the start of
+// its sound as good as exactly (see StreamPlan::interleavedLow): the sound
+// then plays within a few milliseconds of its pictures.
+constexpr double kInterleaveToldWithin = 0.012;
+
 // The encoder's delay the recording's sound edit leaves out, told by a
 // sample cut from the recording's own seconds by stream copy: the copy
 // keeps the times of both tracks, so the sample's first sound frame plays
@@ -1431,12 +1436,36 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         described.soundEditStart = uint64_t(skipBySample);
         described.videoEditStart = d.videoFirstOffset;
     }
-    // AAC whose every frame kept lies in the encoder's delay that the edit
-    // leaves out (a cut that kept only the first frame of the sound, stored
-    // after the first pictures) holds nothing of the recording's sound: a
-    // track of it would play the delay, which the recording never played,
-    // as its sound. Its bytes stay in the media data, listed by no track,
-    // and the sound is named left out.
+    // A sample cut from the recording by stream copy starts its sound where
+    // the cut did: its edit says nothing of when the recording's sound
+    // started. Where nothing above told it, the recording's own interleave
+    // does (a muxer's, packet by packet in the order of their times): the
+    // sound starts there, and the row says so where that leaves it
+    // uncertain by more than a packet's time.
+    double interleaveSpread = -1;
+    const bool sampleCut = d.videoEditStart > uint64_t(d.videoFirstOffset) + d.videoSampleDelta / 2
+                           || (pcm ? d.soundEditStart > 0 : CameraSoundEditOf(d).cut);
+    if (sampleCut && startBySample <= 0 && skipBySample < 0 && leadLost == 0 && plan.soundLateFrames == 0
+        && plan.soundEarlyFrames == 0 && !plan.soundStartUntold && plan.pcmLateFrames == 0 && !plan.pcmStartUntold
+        && (!pcmStartBySample || pcmStartEstimated) && counts.soundFrames > 0 && described.movieTimeScale > 0
+        && described.soundTimeScale > 0 && d.videoTimeScale > 0 && plan.interleavedPacket > 0
+        && plan.placeShifts.empty() && plan.timesEstimatedFrom < 0
+        && std::none_of(plan.blocks.begin(), plan.blocks.end(), [&](const MuxBlock& b) {
+               return b.heldAfter > 0 && (streams.wiped.empty() || b.offset < streams.wiped.front().offset);
+           })) {
+        // (The pictures are shown from videoDelay on; nothing lost or held
+        // before the first stretch moves them off the sample's rate.)
+        const double first = double(videoDelay) / d.videoTimeScale;
+        const double skipped = pcm ? 0 : double(CameraSoundEditOf(described).skipped) / described.soundTimeScale;
+        const double start = first + (plan.interleavedLow + plan.interleavedHigh) / 2 + skipped;
+        const double now = double(described.soundEditEmpty) / described.movieTimeScale;
+        if (start > -plan.interleavedPacket / 2 && std::abs(start - now) >= 1.5 * plan.interleavedPacket) {
+            described.soundEditEmpty =
+                uint64_t(std::llround(std::min(std::max(start, 0.0), 1e6) * described.movieTimeScale));
+            interleaveSpread = plan.interleavedHigh - plan.interleavedLow;
+            pcmStartEstimated = false;
+        }
+    }
     if (!pcm && ref.sound == SoundKind::Aac && counts.soundFrames > 0) {
         const uint64_t frame = described.soundFrameDuration ? described.soundFrameDuration : 1024;
         uint64_t lasts = 0, frames = 0;
@@ -1520,6 +1549,14 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             QStringLiteral("Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated "
                            "from the sample video, cut from another place of the recording")
                 .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
+        res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
+    }
+    if (interleaveSpread > kInterleaveToldWithin && described.movieTimeScale > 0) {
+        const QString late =
+            QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from where "
+                           "its sound lies among them (to within %2 s)")
+                .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2))
+                .arg(QString::number(interleaveSpread / 2, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
     }
     if (plan.soundLateFrames > 0 && !plan.soundHeadLost && startBySample <= 0 && described.movieTimeScale > 0) {
