@@ -1437,18 +1437,17 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         }
     }
     // Where the sound started against the pictures by the recording's own
-    // interleave; the sound after a wiped stretch goes on in step with the
-    // pictures from there (a sound that started late is as late after it).
+    // interleave: a sound that started late (by a frame and a half or more
+    // later than the encoder's delay puts it) is placed by it after a wiped
+    // stretch too, see FramesLostByInterleave.
     plan->interleavedLow = plan->interleavedHigh = plan->interleavedPacket = 0;
     if (withSound && firstKey == 0 && !headWiped
         && !SoundStartByInterleave(video, s, r, rate, holes.empty() ? ~uint64_t(0) : holes.front().offset,
                                    &plan->interleavedLow, &plan->interleavedHigh, &plan->interleavedPacket))
         plan->interleavedLow = plan->interleavedHigh = plan->interleavedPacket = 0;
-    double lateByInterleave = 0; // seconds
-    if (aac && plan->interleavedPacket > 0) {
-        const double late = (plan->interleavedLow + plan->interleavedHigh) / 2 + double(lead) / 1e6;
-        lateByInterleave = std::abs(late) >= 1.5 * plan->interleavedPacket ? late : 0;
-    }
+    const bool lateByInterleave =
+        aac && plan->interleavedPacket > 0
+        && (plan->interleavedLow + plan->interleavedHigh) / 2 + double(lead) / 1e6 >= 1.5 * plan->interleavedPacket;
     // (The stretch between two frames of the sound that opens the media
     // data, ahead of the first picture: a camera's first chunk of sound.)
     size_t firstChunkHole = holes.size();
@@ -1591,7 +1590,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             // pictures after it where its time puts it (the one count of
             // pictures near the estimate that does).
             int64_t byInterleave = -1;
-            if (aac && withSound && soundTaken < 0 && inSound < 0 && lateByInterleave != 0) {
+            if (aac && withSound && soundTaken < 0 && inSound < 0 && lateByInterleave) {
                 size_t seen = soundSeen;
                 uint64_t heardBefore = soundSlots;
                 for (; seen < s.sound.size() && s.sound[seen].offset < h.offset; ++seen)
@@ -1628,7 +1627,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 while (soundSeen < s.sound.size() && s.sound[soundSeen].offset < h.offset)
                     ++soundSeen, ++soundSlots;
                 const double gap = (double(videoStart) / 1e6 + double(pictureSlots) * pictureSeconds)
-                                   - double(soundSlots) * soundSeconds - lateByInterleave;
+                                   - double(soundSlots) * soundSeconds;
                 const int64_t frames = soundTaken >= 0   ? soundTaken
                                        : inSound >= 0    ? inSound
                                        : byInterleave >= 0 ? byInterleave
