@@ -439,11 +439,6 @@ double PcmStartBySample(WindowedSource& media, const ExtractedStreams& streams, 
     return start >= 0 ? start : start > -0.002 ? 0 : -1;
 }
 
-// The span within which the recording's own interleave tells the start of
-// its sound as good as exactly (see StreamPlan::interleavedLow): the sound
-// then plays within a few milliseconds of its pictures.
-constexpr double kInterleaveToldWithin = 0.012;
-
 // The encoder's delay the recording's sound edit leaves out, told by a
 // sample cut from the recording's own seconds by stream copy: the copy
 // keeps the times of both tracks, so the sample's first sound frame plays
@@ -1439,10 +1434,10 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // A sample cut from the recording by stream copy starts its sound where
     // the cut did: its edit says nothing of when the recording's sound
     // started. Where nothing above told it, the recording's own interleave
-    // does (a muxer's, packet by packet in the order of their times): the
-    // sound starts there, and the row says so where that leaves it
-    // uncertain by more than a packet's time.
-    double interleaveSpread = -1;
+    // does (a muxer's, packet by packet in the order of their times), to
+    // within a few milliseconds: the sound starts there. (Where it leaves
+    // the start less sure, the sound stays where the sample's edit puts it,
+    // and the check of the movie's interleave names how far off it plays.)
     const bool sampleCut = d.videoEditStart > uint64_t(d.videoFirstOffset) + d.videoSampleDelta / 2
                            || (pcm ? d.soundEditStart > 0 : CameraSoundEditOf(d).cut);
     if (sampleCut && startBySample <= 0 && skipBySample < 0 && leadLost == 0 && plan.soundLateFrames == 0
@@ -1462,10 +1457,15 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         if (start > -plan.interleavedPacket / 2 && std::abs(start - now) >= 1.5 * plan.interleavedPacket) {
             described.soundEditEmpty =
                 uint64_t(std::llround(std::min(std::max(start, 0.0), 1e6) * described.movieTimeScale));
-            interleaveSpread = plan.interleavedHigh - plan.interleavedLow;
             pcmStartEstimated = false;
         }
     }
+    // AAC whose every frame kept lies in the encoder's delay that the edit
+    // leaves out (a cut that kept only the first frame of the sound, stored
+    // after the first pictures) holds nothing of the recording's sound: a
+    // track of it would play the delay, which the recording never played,
+    // as its sound. Its bytes stay in the media data, listed by no track,
+    // and the sound is named left out.
     if (!pcm && ref.sound == SoundKind::Aac && counts.soundFrames > 0) {
         const uint64_t frame = described.soundFrameDuration ? described.soundFrameDuration : 1024;
         uint64_t lasts = 0, frames = 0;
@@ -1549,14 +1549,6 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             QStringLiteral("Repaired, but the time its sound starts after its pictures (at least %1 s) is estimated "
                            "from the sample video, cut from another place of the recording")
                 .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
-        res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
-    }
-    if (interleaveSpread > kInterleaveToldWithin && described.movieTimeScale > 0) {
-        const QString late =
-            QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from where "
-                           "its sound lies among them (to within %2 s)")
-                .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2))
-                .arg(QString::number(interleaveSpread / 2, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
     }
     if (plan.soundLateFrames > 0 && !plan.soundHeadLost && startBySample <= 0 && described.movieTimeScale > 0) {

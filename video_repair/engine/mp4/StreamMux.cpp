@@ -1153,7 +1153,7 @@ uint64_t PcmLateByChunks(const std::vector<Block>& video, const ExtractedStreams
 // the first picture is shown at which the first sound frame starts (the
 // encoder's delay with it) lie within [*low, *high]; false where the
 // recording does not interleave so (a camera's chunks break these bounds),
-// or where too little is kept to tell.
+// or where too little is kept to tell it within 12 ms.
 bool SoundStartByInterleave(const std::vector<Block>& video, const ExtractedStreams& s, const ReferenceProfile& r,
                             const FrameRate& rate, uint64_t end, double* low, double* high, double* packetSeconds)
 {
@@ -1210,7 +1210,8 @@ bool SoundStartByInterleave(const std::vector<Block>& video, const ExtractedStre
     for (const auto& a : after)
         if (a.first < kept)
             hi = std::min(hi, decodedAt(a.first) - a.second + tie);
-    if (kept < 8 || pieces < 8 || lo < -1e299 || hi > 1e299 || lo > hi)
+    // (Told as good as exactly, to within a few milliseconds, or not at all.)
+    if (kept < 8 || pieces < 8 || lo < -1e299 || hi > 1e299 || lo > hi || hi - lo > 0.012)
         return false;
     *low = lo, *high = hi;
     *packetSeconds = double(packet) / sampleRate;
