@@ -1145,15 +1145,15 @@ uint64_t PcmLateByChunks(const std::vector<Block>& video, const ExtractedStreams
 // its time and before those decoded after it, so the pictures stored
 // around each packet bound when the sound started, and all of them
 // together bound it to a small span. The pictures are decoded at the
-// sample's rate from the first one on (a key picture, shown first),
-// delayed ahead of their times as the sample's are (its first picture's
-// composition offset); the sound's packets are AAC frames, or PCM packets
-// of the sample frames its chunks are whole numbers of. Only what lies
-// before the first wiped stretch (before `end`) counts. The seconds after
-// the first picture is shown at which the first sound frame starts (the
-// encoder's delay with it) lie within [*low, *high]; false where the
-// recording does not interleave so (a camera's chunks break these bounds),
-// or where too little is kept to tell it within 12 ms.
+// sample's rate from the first one on (a key picture, shown first), as far
+// ahead of their times as the sample's encoder decodes them (see
+// ReferenceProfile::decodeDelayPictures); the sound's packets are AAC
+// frames, or PCM packets of the sample frames its chunks are whole numbers
+// of. Only what lies before the first wiped stretch (before `end`) counts.
+// The seconds after the first picture is shown at which the first sound
+// frame starts (the encoder's delay with it) lie within [*low, *high];
+// false where the recording does not interleave so (a camera's chunks
+// break these bounds), or where too little is kept to tell it within 12 ms.
 bool SoundStartByInterleave(const std::vector<Block>& video, const ExtractedStreams& s, const ReferenceProfile& r,
                             const FrameRate& rate, uint64_t end, double* low, double* high, double* packetSeconds)
 {
@@ -1605,9 +1605,9 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                         const int64_t l = side == 0 ? int64_t(lost) - d : int64_t(lost) + d;
                         if (l < 0)
                             continue;
-                        const int64_t x = FramesLostByInterleave(video, s, r, rate, plan->interleavedLow,
-                                                                 plan->interleavedHigh, i, pictureSlots + uint64_t(l),
-                                                                 seen, heardBefore, nextHole);
+                        const int64_t x =
+                            FramesLostByInterleave(video, s, r, rate, plan->interleavedLow, plan->interleavedHigh, i,
+                                                   pictureSlots + uint64_t(l), seen, heardBefore, nextHole);
                         if (x >= 0)
                             ++fits, pictures = l, frames = x;
                     }
@@ -1629,10 +1629,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                     ++soundSeen, ++soundSlots;
                 const double gap = (double(videoStart) / 1e6 + double(pictureSlots) * pictureSeconds)
                                    - double(soundSlots) * soundSeconds;
-                const int64_t frames = soundTaken >= 0   ? soundTaken
-                                       : inSound >= 0    ? inSound
+                const int64_t frames = soundTaken >= 0     ? soundTaken
+                                       : inSound >= 0      ? inSound
                                        : byInterleave >= 0 ? byInterleave
-                                                         : std::llround(gap / soundSeconds);
+                                                           : std::llround(gap / soundSeconds);
                 if (soundSeen > 0 && frames > 0) {
                     soundLost[soundSeen - 1] += uint32_t(std::min<int64_t>(frames, 1 << 24));
                     soundSlots += uint64_t(frames);
