@@ -761,6 +761,8 @@ private slots:
     void silentAacBesideASampleThatGoesSilent();
     void zerosAcrossRunsBeforeTheirSound_data();
     void zerosAcrossRunsBeforeTheirSound();
+    void lateSoundByItsOwnInterleave_data();
+    void lateSoundByItsOwnInterleave();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -6613,6 +6615,157 @@ void TestVideoMp4Rebuild::zerosAcrossRunsBeforeTheirSound()
     const QString off = SoundOffItsTime(info.filePath(), r.output, frame + 0.002, &matched);
     QVERIFY2(off.isEmpty(), qPrintable(off));
     QVERIFY2(matched > sound.size() / 2, qPrintable(QStringLiteral("%1 sound frames the original's").arg(matched)));
+// The pictures of a file's first video stream as stored: each packet's
+// time (its presentation time, edits applied) and a hash of its bytes.
+StreamFrames PicturesAsStored(const QString& file)
+{
+    StreamFrames out;
+    const QStringList base = Probed(file, QStringLiteral("v"), QStringLiteral("time_base")).split(QLatin1Char('/'));
+    const double tick = base.size() == 2 && base[1].toDouble() > 0 ? base[0].toDouble() / base[1].toDouble() : 0;
+    const QByteArray d = ReadAll(file);
+    for (const ProbedPacket& k : ProbedPackets(file))
+        if (k.type == "video" && !k.pts.isEmpty() && k.pos >= 0 && k.pos + k.size <= d.size()) {
+            out.times << k.pts.toDouble() * tick;
+            out.hashes << QCryptographicHash::hash(d.mid(int(k.pos), int(k.size)), QCryptographicHash::Md5);
+        }
+    return out;
+}
+
+// Of each sound frame of a rebuilt movie that is the original's (by its
+// bytes): how far it plays off the original's time, against how far the
+// pictures shown within half a second of it play off their own (the
+// middle of those offsets: lip sync, whatever time a wiped stretch was
+// given, a picture or two at an estimated time aside). The first that
+// differs by within seconds or more, described; empty where none does.
+QString SoundOffItsPictures(const QString& orig, const QString& rebuilt, double within, int* matched)
+{
+    const StreamFrames wantSound = FramesOf(orig, "a").value(0), gotSound = FramesOf(rebuilt, "a").value(0);
+    const StreamFrames wantPictures = PicturesAsStored(orig), gotPictures = PicturesAsStored(rebuilt);
+    *matched = 0;
+    for (int i = 0; i < gotSound.hashes.size(); ++i) {
+        const int j = wantSound.hashes.indexOf(gotSound.hashes[i]);
+        if (j < 0)
+            continue;
+        std::vector<double> around;
+        for (int k = 0; k < gotPictures.hashes.size(); ++k) {
+            const int w = wantPictures.hashes.indexOf(gotPictures.hashes[k]);
+            if (w >= 0 && std::abs(gotPictures.times[k] - gotSound.times[i]) <= 0.5)
+                around.push_back(wantPictures.times[w] - gotPictures.times[k]);
+        }
+        if (around.empty())
+            continue; // (no picture near it to play beside)
+        std::nth_element(around.begin(), around.begin() + std::ptrdiff_t(around.size() / 2), around.end());
+        ++*matched;
+        const double sound = wantSound.times[j] - gotSound.times[i], picture = around[around.size() / 2];
+        if (std::abs(sound - picture) >= within)
+            return QStringLiteral("sound frame %1 at %2 s plays %3 s off its time, the pictures around it %4 s")
+                .arg(i)
+                .arg(gotSound.times[i])
+                .arg(-sound)
+                .arg(-picture);
+    }
+    return QString();
+}
+
+void TestVideoMp4Rebuild::lateSoundByItsOwnInterleave_data()
+{
+    QTest::addColumn<QString>("original"); // a fixture, or "late:FIXTURE": its sound stream-copied 0.5 s late
+    QTest::addColumn<QString>("damage");   // a fixture's damage, or "cutN": movie box removed, cut at N %
+    QTest::addColumn<QString>("sample");   // "ref": the fixture's; "ownS": its own 2.5 s from S s on, stream-copied
+    QTest::addColumn<QString>("said");     // empty: Completed
+    // Sound that starts after the pictures (an empty edit), stored as a
+    // muxer stores it, each packet among the pictures by its decode time,
+    // the movie box lost, beside a sample cut from the recording's own
+    // seconds by stream copy, whose sound edit is the cut's: the sound
+    // starts where the packets lie among the pictures, and after a wiped
+    // stretch goes on in step with them. HEVC (the sample cut at an open
+    // group's key picture, decoded ahead of its leading pictures) beside
+    // AAC at 44.1 kHz, the sound 0.5 s late, 64 KiB zeroed in the middle:
+    QTest::newRow("HEVC, AAC, zeros in the middle")
+        << "hevc-own44k-late.mp4" << "zero64k" << "ref"
+        << QStringLiteral("Repaired, but about 63 pictures were lost in wiped stretches from 3.40 s on (the time they "
+                          "took is estimated)");
+    // (Cut before the sample's seconds: nothing kept shows the sample's
+    // first picture and sound frame.)
+    QTest::newRow("HEVC, AAC, cut before the sample's seconds") << "hevc-own44k-late.mp4" << "cut20" << "ref"
+                                                                << QString();
+    // H.264 with B pictures beside AAC at 48 kHz, the sound 0.3 s late,
+    // zeroed early on: the pictures and frames the zeros took are those
+    // that put the sound after them among the pictures where it lies.
+    QTest::newRow("H.264 with B pictures, AAC, zeros early on")
+        << "avc-late3.mp4" << "zero64k" << "own2"
+        << QStringLiteral("Repaired, but about 52 pictures were lost in wiped stretches from 1.61 s on (the time they "
+                          "took is estimated)");
+    // 16-bit PCM in packets of 1,024 sample frames beside H.264 with B
+    // pictures decoded a picture's time further ahead than their order
+    // needs (the sample shows by how much).
+    QTest::newRow("H.264 with B pictures, PCM") << "late:avc-b12s16.mov" << "cut60" << "own1.5" << QString();
+    // (Sound that starts with the pictures starts so.)
+    QTest::newRow("HEVC, AAC with the pictures, cut before the sample's seconds")
+        << "hevc-own44k.mp4" << "cut20" << "ref"
+        << QStringLiteral("Repaired, but 1 of its 67 sound frames are lost, from 1.53 s to 1.56 s");
+}
+
+void TestVideoMp4Rebuild::lateSoundByItsOwnInterleave()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, damage);
+    QFETCH(QString, sample);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const auto copy = [](const QStringList& args) {
+        const ProcessResult p =
+            Run(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                                                      QStringLiteral("error"), QStringLiteral("-y")}
+                                              + args);
+        return p.exitCode == 0;
+    };
+    QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    if (original.startsWith(QLatin1String("late:"))) {
+        const QString from = SettingsFixtures() + QLatin1Char('/') + original.mid(5);
+        orig = dir.filePath(QStringLiteral("late.") + QFileInfo(from).suffix());
+        QVERIFY(copy({QStringLiteral("-i"), from, QStringLiteral("-itsoffset"), QStringLiteral("0.5"),
+                      QStringLiteral("-i"), from, QStringLiteral("-map"), QStringLiteral("0:v"), QStringLiteral("-map"),
+                      QStringLiteral("1:a"), QStringLiteral("-c"), QStringLiteral("copy"), orig}));
+    }
+    const QFileInfo info(orig);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    QString damaged = base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix();
+    if (damage.startsWith(QLatin1String("cut"))) {
+        QByteArray d = ReadAll(orig);
+        qint64 moovAt = -1, moovSize = 0;
+        FindMovieBox(d, &moovAt, &moovSize);
+        QVERIFY(moovAt >= 0);
+        d.remove(int(moovAt), int(moovSize));
+        d.truncate(int(d.size() * damage.mid(3).toLongLong() / 100));
+        damaged = dir.filePath(QStringLiteral("cut.") + info.suffix());
+        QVERIFY(WriteAll(damaged, d));
+    }
+    QString reference = base + QStringLiteral("-ref.") + info.suffix();
+    if (sample.startsWith(QLatin1String("own"))) {
+        reference = dir.filePath(QStringLiteral("own.") + info.suffix());
+        QVERIFY(copy({QStringLiteral("-ss"), sample.mid(3), QStringLiteral("-i"), orig, QStringLiteral("-t"),
+                      QStringLiteral("2.5"), QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-c"),
+                      QStringLiteral("copy"), reference}));
+    }
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), reference);
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+    if (said.isEmpty())
+        QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    else
+        QVERIFY2(r.exitCode == 1 && r.partial
+                     && QString::fromUtf8(r.err).trimmed() == QStringLiteral("not fully repaired: ") + said,
+                 r.err.constData());
+    // Every sound frame kept in step with the pictures beside it, and where
+    // no wiped stretch took time, at its time.
+    int matched = 0;
+    const QString off = SoundOffItsPictures(orig, r.output, 0.012, &matched);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QVERIFY2(matched >= 20, qPrintable(QStringLiteral("%1 sound frames the original's").arg(matched)));
+    if (!said.contains(QLatin1String("wiped"))) {
+        const QString late = SoundOffItsTime(orig, r.output, 0.012, &matched);
+        QVERIFY2(late.isEmpty(), qPrintable(late));
+    }
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -1431,6 +1431,35 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         described.soundEditStart = uint64_t(skipBySample);
         described.videoEditStart = d.videoFirstOffset;
     }
+    // A sample cut from the recording by stream copy starts its sound where
+    // the cut did: its edit says nothing of when the recording's sound
+    // started. Where nothing above told it, the recording's own interleave
+    // does (a muxer's, packet by packet in the order of their times), to
+    // within a few milliseconds: the sound starts there. (Where it leaves
+    // the start less sure, the sound stays where the sample's edit puts it,
+    // and the check of the movie's interleave names how far off it plays.)
+    const bool sampleCut = d.videoEditStart > uint64_t(d.videoFirstOffset) + d.videoSampleDelta / 2
+                           || (pcm ? d.soundEditStart > 0 : CameraSoundEditOf(d).cut);
+    if (sampleCut && startBySample <= 0 && skipBySample < 0 && leadLost == 0 && plan.soundLateFrames == 0
+        && plan.soundEarlyFrames == 0 && !plan.soundStartUntold && plan.pcmLateFrames == 0 && !plan.pcmStartUntold
+        && (!pcmStartBySample || pcmStartEstimated) && counts.soundFrames > 0 && described.movieTimeScale > 0
+        && described.soundTimeScale > 0 && d.videoTimeScale > 0 && plan.interleavedPacket > 0
+        && plan.placeShifts.empty() && plan.timesEstimatedFrom < 0
+        && std::none_of(plan.blocks.begin(), plan.blocks.end(), [&](const MuxBlock& b) {
+               return b.heldAfter > 0 && (streams.wiped.empty() || b.offset < streams.wiped.front().offset);
+           })) {
+        // (The pictures are shown from videoDelay on; nothing lost or held
+        // before the first stretch moves them off the sample's rate.)
+        const double first = double(videoDelay) / d.videoTimeScale;
+        const double skipped = pcm ? 0 : double(CameraSoundEditOf(described).skipped) / described.soundTimeScale;
+        const double start = first + (plan.interleavedLow + plan.interleavedHigh) / 2 + skipped;
+        const double now = double(described.soundEditEmpty) / described.movieTimeScale;
+        if (start > -plan.interleavedPacket / 2 && std::abs(start - now) >= 1.5 * plan.interleavedPacket) {
+            described.soundEditEmpty =
+                uint64_t(std::llround(std::min(std::max(start, 0.0), 1e6) * described.movieTimeScale));
+            pcmStartEstimated = false;
+        }
+    }
     // AAC whose every frame kept lies in the encoder's delay that the edit
     // leaves out (a cut that kept only the first frame of the sound, stored
     // after the first pictures) holds nothing of the recording's sound: a

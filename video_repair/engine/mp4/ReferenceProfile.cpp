@@ -37,9 +37,9 @@ uint16_t ReferenceProfileBe16(const ByteView& f, uint64_t p)
 struct TrackBoxes {
     bool video = false, sound = false;
     QByteArray handler;
-    Box mdhd, stsd, stts, stsz, stsc, stco, tkhd;
+    Box mdhd, stsd, stts, stsz, stsc, stco, tkhd, ctts;
     bool hasMdhd = false, hasStsd = false, hasStts = false, hasStsz = false, hasStsc = false, hasStco = false;
-    bool co64 = false, hasTkhd = false;
+    bool co64 = false, hasTkhd = false, hasCtts = false;
 };
 
 void WalkTrack(const ByteView& f, uint64_t from, uint64_t end, int depth, TrackBoxes* t)
@@ -61,6 +61,8 @@ void WalkTrack(const ByteView& f, uint64_t from, uint64_t end, int depth, TrackB
             t->stsd = b, t->hasStsd = true;
         } else if (b.type == "stts") {
             t->stts = b, t->hasStts = true;
+        } else if (b.type == "ctts") {
+            t->ctts = b, t->hasCtts = true;
         } else if (b.type == "stsz") {
             t->stsz = b, t->hasStsz = true;
         } else if (b.type == "stsc") {
@@ -524,6 +526,33 @@ uint32_t ConstantDelta(const ByteView& f, const TrackBoxes& t, bool* constant)
         *constant = f.be32(e + 4) == delta || (i + 1 == entries && f.be32(e) == 1);
     }
     return delta;
+}
+
+// How many pictures' time before it is shown the encoder decodes a
+// picture, by a video track of constant sample delta: its first sample's
+// composition offset, less the pictures shown before it (an open group's
+// leading pictures, decoded after it: a sample cut at such a key picture
+// decodes it ahead of them too). -1 where the track does not tell.
+int DecodeDelayPictures(const ByteView& f, const TrackBoxes& t, uint32_t delta)
+{
+    if (!t.hasCtts || delta == 0)
+        return t.hasCtts ? -1 : 0;
+    const uint64_t entries =
+        std::min<uint64_t>(f.be32(t.ctts.body + 4), (t.ctts.end - std::min(t.ctts.end, t.ctts.body + 8)) / 8);
+    // (Offsets as signed: a version 1 box may hold negative ones.)
+    std::vector<int64_t> shown; // of the first pictures, in their decode order
+    for (uint64_t e = 0; e < entries && shown.size() < 64; ++e) {
+        const uint64_t at = t.ctts.body + 8 + e * 8;
+        const uint32_t count = f.be32(at);
+        const int64_t offset = int32_t(f.be32(at + 4));
+        for (uint32_t k = 0; k < count && shown.size() < 64; ++k)
+            shown.push_back(int64_t(shown.size()) * delta + offset);
+    }
+    if (shown.empty() || shown.front() < 0)
+        return -1;
+    const int64_t before = std::count_if(shown.begin(), shown.end(), [&](int64_t at) { return at < shown.front(); });
+    const int64_t delay = (shown.front() + delta / 2) / delta - before;
+    return delay >= 0 && delay <= 16 ? int(delay) : -1;
 }
 
 uint32_t MediaTimeScale(const ByteView& f, const TrackBoxes& t)
@@ -1137,6 +1166,9 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
             if (d.videoSampleDelta > 0)
                 r.firstPictureDecodedAhead = uint32_t(std::min<uint64_t>(
                     (uint64_t(d.videoFirstOffset) + d.videoSampleDelta / 2) / d.videoSampleDelta, 16));
+            bool constant = false;
+            const uint32_t delta = ConstantDelta(f, videoTrack, &constant);
+            r.decodeDelayPictures = constant ? DecodeDelayPictures(f, videoTrack, delta) : -1;
             const std::vector<SamplePlace> frames = SamplePlaces(f, soundTrack);
             uint64_t bytes = frames.empty() ? 0 : frames.front().size;
             for (size_t i = 1; pcmSound && i < frames.size() && bytes < (4u << 10)

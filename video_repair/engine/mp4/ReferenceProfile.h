@@ -166,6 +166,12 @@ struct ReferenceProfile {
     // pictures, which an encoder of the same settings gives every key
     // picture of a closed group; 0 without B pictures, at most 16).
     uint32_t firstPictureDecodedAhead = 0;
+    // How many pictures' time before it is shown the encoder decodes each
+    // picture (the decode times a muxer stores by): that offset less the
+    // pictures shown before the first one (leading pictures of an open
+    // group, where the sample was cut at one); -1 where the sample does not
+    // tell (times not constant).
+    int decodeDelayPictures = -1;
     std::vector<uint64_t> soundChunkSizes; // PCM: the distinct byte sizes of the sample's sound chunks
     // PCM in several sound tracks (four mono tracks, as broadcast cameras
     // record them), learned when the sample stores one chunk of each track

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <numeric>
 
 namespace video_engine {
 
@@ -1326,6 +1327,120 @@ uint64_t PcmLateByChunks(const std::vector<Block>& video, const ExtractedStreams
     return late * 1000 >= sampleRate ? late : 0;
 }
 
+// Where the sound starts against the pictures, as a muxer that stores its
+// pictures and its sound packet by packet in the order of their decode
+// times tells it: each packet lies after the pictures decoded at or before
+// its time and before those decoded after it, so the pictures stored
+// around each packet bound when the sound started, and all of them
+// together bound it to a small span. The pictures are decoded at the
+// sample's rate from the first one on (a key picture, shown first), as far
+// ahead of their times as the sample's encoder decodes them (see
+// ReferenceProfile::decodeDelayPictures); the sound's packets are AAC
+// frames, or PCM packets of the sample frames its chunks are whole numbers
+// of. Only what lies before the first wiped stretch (before `end`) counts.
+// The seconds after the first picture is shown at which the first sound
+// frame starts (the encoder's delay with it) lie within [*low, *high];
+// false where the recording does not interleave so (a camera's chunks
+// break these bounds), or where too little is kept to tell it within 12 ms.
+bool SoundStartByInterleave(const std::vector<Block>& video, const ExtractedStreams& s, const ReferenceProfile& r,
+                            const FrameRate& rate, uint64_t end, double* low, double* high, double* packetSeconds)
+{
+    const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
+    if ((r.sound != SoundKind::Aac && !pcm) || r.sampleRate == 0 || rate.num == 0 || r.soundTracks > 1
+        || r.soundChunksFirst || r.decodeDelayPictures < 0 || video.empty() || s.sound.empty() || !video.front().key)
+        return false;
+    const double V = double(rate.den) / rate.num, sampleRate = r.sampleRate;
+    uint64_t frameBytes = 0, packet = 1024; // sample frames
+    if (pcm) {
+        frameBytes = PcmBytesPerTime(r);
+        if (frameBytes == 0 || r.soundChunkSizes.empty() || !r.pcmTrackFrameBytes.empty())
+            return false;
+        uint64_t whole = 0, largest = 0;
+        for (const uint64_t size : r.soundChunkSizes)
+            whole = std::gcd(whole, size), largest = std::max(largest, size);
+        if (whole == 0 || whole % frameBytes != 0)
+            return false;
+        packet = whole / frameBytes;
+        // (A muxer's chunks hold a picture's time of sound and a packet or
+        // two more: a camera's, many pictures' time.)
+        if (double(largest / frameBytes) > V * sampleRate + 2.0 * double(packet))
+            return false;
+    } else if (r.soundRunMost > uint32_t(std::ceil(V * sampleRate / 1024.0)) + 2) {
+        return false;
+    }
+    const double delay = double(r.decodeDelayPictures) * V;
+    const auto decodedAt = [&](size_t k) { return double(k) * V - delay; };
+    // (A packet at a picture's decode time may be stored on either side of
+    // it: the muxer's order of its tracks decides.)
+    const double tie = 1e-4;
+    double lo = -1e300, hi = 1e300;
+    uint64_t heard = 0; // sample frames of the sound before
+    size_t pictures = 0, pieces = 0;
+    std::vector<std::pair<size_t, double>> after; // pictures stored before a piece, its last packet's start less T
+    for (const FoundPiece& piece : s.sound) {
+        if (piece.offset >= end)
+            break;
+        while (pictures < video.size() && video[pictures].offset < piece.offset)
+            ++pictures;
+        const uint64_t n = pcm ? piece.length / frameBytes : 1024;
+        if (n == 0)
+            return false;
+        const double at = double(heard) / sampleRate;
+        if (pictures > 0)
+            lo = std::max(lo, decodedAt(pictures - 1) - at - tie);
+        after.push_back({pictures, at + double((n + packet - 1) / packet - 1) * double(packet) / sampleRate});
+        heard += n;
+        ++pieces;
+    }
+    size_t kept = 0; // pictures before the stretch
+    while (kept < video.size() && video[kept].offset < end)
+        ++kept;
+    for (const auto& a : after)
+        if (a.first < kept)
+            hi = std::min(hi, decodedAt(a.first) - a.second + tie);
+    // (Told as good as exactly, to within a few milliseconds, or not at all.)
+    if (kept < 8 || pieces < 8 || lo < -1e299 || hi > 1e299 || lo > hi || hi - lo > 0.012)
+        return false;
+    *low = lo, *high = hi;
+    *packetSeconds = double(packet) / sampleRate;
+    return true;
+}
+
+// The AAC frames a wiped stretch took, by the same interleave: the sound
+// after it goes on from its start (within [low, high] seconds after the
+// first picture shown, see SoundStartByInterleave), so the frames after it
+// lie among the pictures after it where their times put them. video[next]
+// is the first picture after the stretch, decoded slot pictures after the
+// first one (those the stretch took counted), s.sound[firstAfter] the first
+// frame after it, heard frames' time after the sound's start; what lies
+// before nextHole counts. The count that fits every frame there (the
+// nearest the middle of those that do), -1 where none does.
+int64_t FramesLostByInterleave(const std::vector<Block>& video, const ExtractedStreams& s, const ReferenceProfile& r,
+                               const FrameRate& rate, double low, double high, size_t next, uint64_t slot,
+                               size_t firstAfter, uint64_t heard, uint64_t nextHole)
+{
+    if (rate.num == 0 || r.sampleRate == 0 || next >= video.size() || r.decodeDelayPictures < 0)
+        return -1;
+    const double V = double(rate.den) / rate.num, A = 1024.0 / r.sampleRate, tie = 1e-4;
+    const double delay = double(r.decodeDelayPictures) * V;
+    const auto decodedAt = [&](size_t c) { return double(slot + (c - next)) * V - delay; };
+    double lo = -1e300, hi = 1e300;
+    size_t frames = 0;
+    for (size_t m = firstAfter; m < s.sound.size() && s.sound[m].offset < nextHole; ++m, ++frames) {
+        const size_t c = size_t(std::lower_bound(video.begin(), video.end(), s.sound[m].offset,
+                                                 [](const Block& b, uint64_t o) { return b.offset < o; })
+                                - video.begin());
+        const double at = double(heard + frames) * A;
+        if (c > next)
+            lo = std::max(lo, (decodedAt(c - 1) - tie - high - at) / A);
+        if (c >= next && c < video.size() && video[c].offset < nextHole)
+            hi = std::min(hi, (decodedAt(c) + tie - low - at) / A);
+    }
+    if (frames < 4 || lo < -1e299 || hi > 1e299 || std::ceil(lo) > std::floor(hi) || std::floor(hi) < 0)
+        return -1;
+    return std::max<int64_t>(0, std::llround(std::min(std::max((lo + hi) / 2, std::ceil(lo)), std::floor(hi))));
+}
+
 } // namespace
 
 bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
@@ -1510,6 +1625,18 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             holeInPicture.push_back(inPicture);
         }
     }
+    // Where the sound started against the pictures by the recording's own
+    // interleave: a sound that started late (by a frame and a half or more
+    // later than the encoder's delay puts it) is placed by it after a wiped
+    // stretch too, see FramesLostByInterleave.
+    plan->interleavedLow = plan->interleavedHigh = plan->interleavedPacket = 0;
+    if (withSound && firstKey == 0 && !headWiped
+        && !SoundStartByInterleave(video, s, r, rate, holes.empty() ? ~uint64_t(0) : holes.front().offset,
+                                   &plan->interleavedLow, &plan->interleavedHigh, &plan->interleavedPacket))
+        plan->interleavedLow = plan->interleavedHigh = plan->interleavedPacket = 0;
+    const bool lateByInterleave =
+        aac && plan->interleavedPacket > 0
+        && (plan->interleavedLow + plan->interleavedHigh) / 2 + double(lead) / 1e6 >= 1.5 * plan->interleavedPacket;
     // (The stretch between two frames of the sound that opens the media
     // data, ahead of the first picture: a camera's first chunk of sound.)
     size_t firstChunkHole = holes.size();
@@ -1659,6 +1786,38 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                                                i, perChunk, pictureSlots, double(videoStart) / 1e6, pictureSeconds,
                                                soundSeconds, r.soundStartSeconds, byCounts, &lost, &chunkLate)
                                            : -1;
+            // Beside sound that started late, which the recording's own
+            // interleave placed: the pictures and the frames the stretch
+            // took are those that put every frame after it among the
+            // pictures after it where its time puts it (the one count of
+            // pictures near the estimate that does).
+            int64_t byInterleave = -1;
+            if (aac && withSound && soundTaken < 0 && inSound < 0 && chunkSound < 0 && lateByInterleave) {
+                size_t seen = soundSeen;
+                uint64_t heardBefore = soundSlots;
+                for (; seen < s.sound.size() && s.sound[seen].offset < h.offset; ++seen)
+                    ++heardBefore;
+                // (Two pictures' time can come within a few milliseconds of
+                // a whole number of frames: of the counts that fit, the
+                // nearest the estimate, where no other is as near.)
+                for (int64_t d = 0; d <= 3 && byInterleave < 0; ++d) {
+                    int64_t fits = 0, pictures = 0, frames = -1;
+                    for (int side = 0; side < (d == 0 ? 1 : 2); ++side) {
+                        const int64_t l = side == 0 ? int64_t(lost) - d : int64_t(lost) + d;
+                        if (l < 0)
+                            continue;
+                        const int64_t x =
+                            FramesLostByInterleave(video, s, r, rate, plan->interleavedLow, plan->interleavedHigh, i,
+                                                   pictureSlots + uint64_t(l), seen, heardBefore, nextHole);
+                        if (x >= 0)
+                            ++fits, pictures = l, frames = x;
+                    }
+                    if (fits > 1)
+                        break;
+                    if (fits == 1)
+                        lost = uint64_t(pictures), byInterleave = frames;
+                }
+            }
             blocks[size_t(lastVideo)].lostAfter += uint32_t(std::min<uint64_t>(lost, 1u << 24));
             pictureSlots += lost;
             if (inSound < 0)
@@ -1671,10 +1830,11 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                     ++soundSeen, ++soundSlots;
                 const double gap = (double(videoStart) / 1e6 + double(pictureSlots) * pictureSeconds)
                                    - double(soundSlots) * soundSeconds;
-                const int64_t frames = soundTaken >= 0   ? soundTaken
-                                       : inSound >= 0    ? inSound
-                                       : chunkSound >= 0 ? chunkSound
-                                                         : std::llround(gap / soundSeconds);
+                const int64_t frames = soundTaken >= 0     ? soundTaken
+                                       : inSound >= 0      ? inSound
+                                       : chunkSound >= 0   ? chunkSound
+                                       : byInterleave >= 0 ? byInterleave
+                                                           : std::llround(gap / soundSeconds);
                 if (soundSeen > 0 && frames > 0) {
                     soundLost[soundSeen - 1] += uint32_t(std::min<int64_t>(frames, 1 << 24));
                     soundSlots += uint64_t(frames);

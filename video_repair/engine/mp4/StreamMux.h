@@ -134,6 +134,13 @@ struct StreamPlan {
     // presentation order, how many microseconds later than that rate puts
     // it (from the first one shown) it is shown (empty: at the rate).
     std::vector<int32_t> placeShifts;
+    // Where the recording stores its pictures and its sound packet by
+    // packet in the order of their decode times (a muxer's, not a
+    // camera's chunks): the seconds after the first picture is shown
+    // within which its first sound frame starts by that order, up to the
+    // first wiped stretch, and a sound packet's time (0: the order does not
+    // tell it).
+    double interleavedLow = 0, interleavedHigh = 0, interleavedPacket = 0;
 };
 // The pictures of the NAL units found, told of each unit in the order
 // found, with the file's bytes of it at hand (a walk tells them as it finds
