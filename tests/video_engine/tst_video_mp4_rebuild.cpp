@@ -763,6 +763,8 @@ private slots:
     void zerosAcrossRunsBeforeTheirSound();
     void lateSoundByItsOwnInterleave_data();
     void lateSoundByItsOwnInterleave();
+    void cameraChunkKeptBesideZerosInARun_data();
+    void cameraChunkKeptBesideZerosInARun();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -6766,6 +6768,107 @@ void TestVideoMp4Rebuild::lateSoundByItsOwnInterleave()
         const QString late = SoundOffItsTime(orig, r.output, 0.012, &matched);
         QVERIFY2(late.isEmpty(), qPrintable(late));
     }
+void TestVideoMp4Rebuild::cameraChunkKeptBesideZerosInARun_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("run");       // the run of pictures the zeros lie in
+    QTest::addColumn<bool>("through");  // the zeros end a little before the run's end, else lie a third into it
+    QTest::addColumn<double>("from");   // the sample: the recording's own seconds from there,
+    QTest::addColumn<double>("length"); // for so long, stream-copied (a frame or two between single pictures)
+    QTest::addColumn<int>("percent");   // of the chunk's bytes beside the zeros the sound kept covers at least
+    // A camera that stores each chunk of sound before its run of pictures,
+    // its movie box removed and 4 KiB zeroed inside a run: the chunk of
+    // sound next to the zeros is kept, piece by piece as the recording
+    // stores it, not left out for its bytes to pass for pictures that do
+    // not fit the sample (which would refuse the recording).
+    // AAC, the zeros through the second run's last pictures: the chunk after
+    // them is taken back from the next run's first picture over frames whose
+    // first element is of a shape the sample's one second of sound never
+    // shows (its gains among the sample's), the only place there a frame
+    // may begin; it ends where a frame of neither its shapes nor its gains
+    // may begin at two places.
+    QTest::newRow("AAC, 30 a chunk, zeros through the second run, a second of its own as the sample")
+        << "avc-cam30first.mp4" << 1 << true << 0.5 << 1.0 << 40;
+    // PCM, the zeros inside the first run, whose pictures before them last
+    // less than the chunk of sound the media data opens with: the run goes
+    // on after the zeros, and the chunk is kept whole.
+    QTest::newRow("PCM, 30 a chunk, zeros inside the first run, its own seconds as the sample")
+        << "avc-cam30firsts16.mov" << 0 << false << 1.5 << 2.5 << 100;
+}
+
+void TestVideoMp4Rebuild::cameraChunkKeptBesideZerosInARun()
+{
+    QFETCH(QString, original);
+    QFETCH(int, run);
+    QFETCH(bool, through);
+    QFETCH(double, from);
+    QFETCH(double, length);
+    QFETCH(int, percent);
+    QTemporaryDir dir;
+    const QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    QByteArray d = ReadAll(orig);
+    QVERIFY(!d.isEmpty());
+    QList<ProbedPacket> packets = ProbedPackets(orig);
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    // The runs of pictures, first and last packet, in file order.
+    QList<QPair<int, int>> runs;
+    for (int i = 0; i < packets.size(); ++i)
+        if (packets[i].type == "video") {
+            if (i > 0 && packets[i - 1].type == "video")
+                runs.last().second = i;
+            else
+                runs.append({i, i});
+        }
+    QVERIFY(run + 1 < runs.size());
+    const ProbedPacket& last = packets[runs[run].second];
+    const qint64 at = through
+                          ? last.pos + last.size - 4096 - std::max<qint64>(16, last.size / 8)
+                          : packets[runs[run].first].pos + (last.pos + last.size - packets[runs[run].first].pos) / 3;
+    // The chunk next to the zeros: after the run they went through, or (in
+    // the first run) the one the media data opens with.
+    const qint64 chunkBegin = through ? last.pos + last.size : packets[0].pos;
+    const qint64 chunkEnd = through ? packets[runs[run + 1].first].pos : packets[runs[run].first].pos;
+    QVERIFY(packets[0].type == "audio" && at > packets[runs[run].first].pos && at + 4096 < last.pos + last.size);
+    const QString sample = dir.filePath(QStringLiteral("sample.") + QFileInfo(original).suffix());
+    const ProcessResult copied =
+        Run(QStringLiteral("ffmpeg"),
+            {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"),
+             QString::number(from), QStringLiteral("-i"), orig, QStringLiteral("-t"), QString::number(length),
+             QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-c"), QStringLiteral("copy"), sample});
+    QVERIFY2(copied.exitCode == 0, copied.err.constData());
+    d.replace(int(at), 4096, QByteArray(4096, '\0'));
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0 && (moovAt < packets[0].pos || moovAt > chunkEnd));
+    d.remove(int(moovAt), int(moovSize));
+    const qint64 shift = moovAt < packets[0].pos ? moovSize : 0; // (the movie box ahead of the media data)
+
+    const QByteArray sampleBytes = ReadAll(sample);
+    const ByteView sampleView{reinterpret_cast<const unsigned char*>(sampleBytes.constData()),
+                              uint64_t(sampleBytes.size())};
+    const ReferenceProfile r = LearnReference(sampleView, nullptr);
+    QVERIFY(r.movieFound);
+    const ByteView whole{reinterpret_cast<const unsigned char*>(d.constData()), uint64_t(d.size())};
+    const ExtractedStreams s = ExtractStreams(whole, r, nullptr);
+    // The sound kept inside the chunk: the recording's own pieces (AAC its
+    // frames, PCM whole sample frames), covering that much of it.
+    const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
+    qint64 covered = 0;
+    for (const FoundPiece& piece : s.sound) {
+        const qint64 p = qint64(piece.offset) + shift, n = qint64(piece.length);
+        if (p + n <= chunkBegin || p >= chunkEnd)
+            continue;
+        QVERIFY2(p >= chunkBegin && p + n <= chunkEnd,
+                 qPrintable(QStringLiteral("sound at %1 (%2 bytes) runs past the chunk").arg(p).arg(n)));
+        if (!pcm)
+            QVERIFY2(std::any_of(packets.begin(), packets.end(),
+                                 [&](const ProbedPacket& k) { return k.pos == p && k.size == n; }),
+                     qPrintable(QStringLiteral("sound at %1 (%2 bytes) is no frame of the recording").arg(p).arg(n)));
+        covered += n;
+    }
+    QVERIFY2(covered * 100 >= (chunkEnd - chunkBegin) * percent,
+             qPrintable(QStringLiteral("%1 of the chunk's %2 bytes kept").arg(covered).arg(chunkEnd - chunkBegin)));
 }
 
 } // namespace tst_video_mp4_rebuild

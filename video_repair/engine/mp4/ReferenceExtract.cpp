@@ -3481,6 +3481,26 @@ void FramesBeforeFirstPicture(WindowedSource& f, uint64_t begin, uint64_t pictur
                     found = c.at;
                     ++candidates;
                 }
+        // (Where a camera's chunk is taken back as far as its run's time
+        // holds, so will a start whose shape the sample never showed, its
+        // gains among the sample's, the only place there a frame may begin:
+        // another recording's sound opens some frames with shapes its
+        // sample lacks, and one of them would else end the chunk's frames
+        // there, its earlier frames left out and the check of the units
+        // left out taking their bytes for pictures.)
+        if (candidates == 0 && runMost > 0 && frames.size() < runMost) {
+            int places = 0;
+            for (const AacStart& c : starts.at)
+                if (c.at < end && end - c.at >= low && end - c.at <= high) {
+                    ++places;
+                    if (c.score == 1) {
+                        found = c.at;
+                        ++candidates;
+                    }
+                }
+            if (places != 1)
+                candidates = 0;
+        }
         if (candidates != 1)
             break;
         bool another = false;
@@ -4149,6 +4169,68 @@ SmallWipes SmallWipesOf(WindowedSource& f, const ExtractedStreams& walked, const
 
 namespace {
 
+// PCM where the media data opens with it, up to the first run of pictures
+// (a camera that stores the sound of each chunk before its pictures), when
+// a wiped stretch went through that run: the walk up to the zeros found
+// only the run's pictures before them, fewer than the chunk's time holds,
+// and so left the chunk out (see leadSound in WalkRegion). The run goes on
+// after the zeros: its pictures there count too, and those that the zeros
+// and the rest of the picture they went through may have held, as many as
+// those bytes hold at the size of the run's least picture, and one. The
+// chunk is kept where it is whole sample frames and lasts no longer than
+// those pictures and one more. begin: where the media data opens; the
+// walk before the zeros kept the units from `units` on and the sound from
+// `sound` on, the walk after them the units from `after` on. The chunk's
+// place, else an empty piece.
+FoundPiece LeadOfARunWipedThrough(WindowedSource& f, const ExtractedStreams& out, const ReferenceProfile& r,
+                                  uint64_t begin, const FoundPiece& zeros, size_t units, size_t sound, size_t after)
+{
+    const FrameRate rate = SampleFrameRate(r);
+    const uint64_t frame = PcmBytesPerFrame(r), bytes = PcmBytesPerTime(r);
+    if (units >= after || after >= out.nalUnits.size() || rate.num == 0 || r.sampleRate == 0 || frame == 0
+        || bytes == 0)
+        return {0, 0};
+    const uint64_t runAt = out.nalUnits[units].offset;
+    const FoundPiece& before = out.nalUnits[after - 1];
+    // (No sound kept before the run, and none between its pictures and the
+    // zeros: the walk ran into them inside the run.)
+    for (size_t i = sound; i < out.sound.size(); ++i)
+        if (out.sound[i].offset < before.offset + before.length)
+            return {0, 0};
+    if (runAt <= begin || (runAt - begin) % frame != 0)
+        return {0, 0};
+    // The run's pictures on either side of the zeros (units back to back),
+    // the least and the longest of them.
+    uint64_t pictures = 0, least = ~uint64_t(0), longest = 0;
+    const auto count = [&](size_t from, size_t to, bool whole) {
+        for (size_t i = from; i < to; ++i) {
+            const FoundPiece& unit = out.nalUnits[i];
+            if (i > from && unit.offset != out.nalUnits[i - 1].offset + out.nalUnits[i - 1].length)
+                return whole ? false : true;
+            const ByteView h = f.window(unit.offset + 4, 3);
+            if (h.size == 3 && BeginsPicture(r, h.data)) {
+                ++pictures;
+                least = std::min(least, unit.length);
+                longest = std::max(longest, unit.length);
+            }
+        }
+        return true;
+    };
+    if (!count(units, after, true) || !count(after, out.nalUnits.size(), false) || pictures == 0)
+        return {0, 0};
+    // (Beside the zeros lie no more than the rest of a picture on either
+    // side: else the run after them is the next one, after sound the walk
+    // did not keep.)
+    const uint64_t beforeEnd = before.offset + before.length, afterAt = out.nalUnits[after].offset;
+    if (zeros.offset < beforeEnd || afterAt < zeros.offset + zeros.length || zeros.offset - beforeEnd > longest
+        || afterAt - (zeros.offset + zeros.length) > longest)
+        return {0, 0};
+    const uint64_t frames = (runAt - begin) / bytes;
+    if (frames * rate.num > (pictures + (afterAt - beforeEnd) / least + 2) * rate.den * r.sampleRate)
+        return {0, 0};
+    return {begin, runAt - begin};
+}
+
 // What follows zeros up to the end of the media data beside 16-bit PCM of
 // one track, [from, end): the rest of a camera's last chunk of sound, as
 // whole sample frames back from the end, where its bytes read as sound and
@@ -4357,6 +4439,17 @@ ExtractedStreams ExtractStreams(WindowedSource& f, const ReferenceProfile& r, co
             bool restInSound = false; // (see below)
             WalkRegion(f, part, r, stop, &out, &seen);
             const uint64_t partEnd = std::min(part.end, f.size());
+            // (The chunk of PCM that opens the media data, left out where
+            // zeros went through the run after it, as the part after them
+            // shows.)
+            if (pcm && parts.size() > 1 && &part == &parts[1] && parts[0].opensMedia && parts[0].cut
+                && !parts[0].afterWipedHead && out.nalUnits.size() > units) {
+                const FoundPiece lead =
+                    LeadOfARunWipedThrough(f, out, r, parts[0].begin, {parts[0].end, parts[1].begin - parts[0].end},
+                                           regionUnits, regionSound, units);
+                if (lead.length > 0)
+                    out.sound.insert(out.sound.begin() + std::ptrdiff_t(regionSound), lead);
+            }
             if (part.begin != region.begin && !out.wiped.empty() && out.nalUnits.size() == units
                 && out.sound.size() == sound && partEnd > part.begin && partEnd - part.begin > unreadLeast)
                 out.unread.push_back({part.begin, partEnd - part.begin});
