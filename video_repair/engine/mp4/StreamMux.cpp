@@ -1161,10 +1161,17 @@ double SoundStartByChunksAfterHead(const std::vector<Block>& video, const std::v
 {
     const double none = std::nan("");
     if (r.sound != SoundKind::Aac || r.sampleRate == 0 || rate.num == 0 || s.cut || s.wiped.size() != 1
-        || s.wiped.front().offset != 0 || !s.soundFramesLost.empty() || video.empty() || s.sound.empty()
-        || firstKey == 0 || firstKey >= video.size() || place.size() != video.size()
-        || s.sound.front().offset < video.front().offset)
+        || s.wiped.front().offset != 0 || video.empty() || s.sound.empty() || firstKey == 0
+        || firstKey >= video.size() || place.size() != video.size() || s.sound.front().offset < video.front().offset)
         return none;
+    // (The frames left out where a few zeros took their inside keep their
+    // time among the rest.)
+    std::vector<uint64_t> frames;
+    frames.reserve(s.sound.size() + s.soundFramesLost.size());
+    for (const FoundPiece& piece : s.sound)
+        frames.push_back(piece.offset);
+    frames.insert(frames.end(), s.soundFramesLost.begin(), s.soundFramesLost.end());
+    std::sort(frames.begin(), frames.end());
     struct Run {
         size_t first = 0, pictures = 0;
         uint64_t framesBefore = 0;
@@ -1173,13 +1180,13 @@ double SoundStartByChunksAfterHead(const std::vector<Block>& video, const std::v
     size_t j = 0;
     for (size_t i = 0; i < video.size(); ++i) {
         const size_t before = j;
-        while (j < s.sound.size() && s.sound[j].offset < video[i].offset)
+        while (j < frames.size() && frames[j] < video[i].offset)
             ++j;
         if (runs.empty() || j > before)
             runs.push_back({i, 0, j});
         ++runs.back().pictures;
     }
-    const bool soundLast = j < s.sound.size();
+    const bool soundLast = j < frames.size();
     const size_t m = runs.size();
     if (m < 2)
         return none;
@@ -1212,8 +1219,9 @@ double SoundStartByChunksAfterHead(const std::vector<Block>& video, const std::v
     if (ends == 0 || lo > hi + slack)
         return none;
     const double start = (lo + hi) / 2;
+    // (The sound may end up to a picture before the last one does.)
     const double picturesEnd = at(video.size() - 1) + picture;
-    if (start + double(s.sound.size()) * frame < picturesEnd - 1.5 * frame)
+    if (start + double(frames.size()) * frame < picturesEnd - picture - 1.5 * frame)
         return none;
     return start;
 }
@@ -1682,8 +1690,11 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         plan->soundEarlyFrames = r.soundStartSeconds > 0 ? early : 0;
     }
     // (Sound placed by its camera's chunks: the pictures go on at the
-    // sample's rate, a first chunk short of its pictures' time no pause.)
-    const bool placedByChunks = plan->soundLateFrames > 0 || plan->headChunksSoundStart >= 0;
+    // sample's rate, a first chunk short of its pictures' time no pause. So
+    // too after a wiped head, where the chunks kept place it, or the end of
+    // the chunk the zeros cut does.)
+    const bool placedByChunks =
+        plan->soundLateFrames > 0 || plan->headChunksSoundStart >= 0 || (aac && plan->headSoundFrames > 0);
     plan->placeShifts.clear();
     int placed = -1;
     if (aac && withSound && !placedByChunks && r.soundTracks <= 1 && holes.empty() && firstKey == 0
