@@ -1469,9 +1469,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             const double picture = double(rate.den) / rate.num, frame = 1024.0 / r.sampleRate;
             double start = double(videoStart - lead) / 1e6 + byChunks;
             plan->headChunksSoundLate = start >= 1.5 * frame;
-            if (start < 0) {
-                const double shown = double(videoStart - lead) / 1e6 / picture;
-                const uint64_t pictures = uint64_t(std::max(0.0, std::ceil(shown - byChunks / picture - 1e-6)));
+            // (The chunks tell the start to within a frame: half a frame
+            // before the movie's is the movie's.)
+            if (start < -frame / 2) {
+                const uint64_t pictures = uint64_t(std::max(0.0, std::ceil(-byChunks / picture - 1e-6)));
                 videoStart = lead + frameTime(pictures);
                 start = double(videoStart - lead) / 1e6 + byChunks;
                 plan->videoStartMicroseconds = videoStart;
