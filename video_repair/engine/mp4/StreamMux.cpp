@@ -1161,8 +1161,8 @@ double SoundStartByChunksAfterHead(const std::vector<Block>& video, const std::v
 {
     const double none = std::nan("");
     if (r.sound != SoundKind::Aac || r.sampleRate == 0 || rate.num == 0 || s.cut || s.wiped.size() != 1
-        || s.wiped.front().offset != 0 || video.empty() || s.sound.empty() || firstKey == 0
-        || firstKey >= video.size() || place.size() != video.size() || s.sound.front().offset < video.front().offset)
+        || s.wiped.front().offset != 0 || video.empty() || s.sound.empty() || firstKey == 0 || firstKey >= video.size()
+        || place.size() != video.size() || s.sound.front().offset < video.front().offset)
         return none;
     // (The frames left out where a few zeros took their inside keep their
     // time among the rest.)
