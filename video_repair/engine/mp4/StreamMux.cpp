@@ -1458,9 +1458,9 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // After a wiped head, a camera's chunks kept place the sound against
     // the pictures kept. Where that puts its start before the movie's, the
     // zeros took more pictures than the estimate above: as many more as
-    // start it with the movie at least. Where it starts two frames or more
-    // after the movie's start, it started late (the row says the time is
-    // estimated, as the time the head took is).
+    // start it with the movie at least. Where it starts a frame and a half
+    // or more after the movie's start, it started late (the row says the
+    // time is estimated, as the time the head took is).
     plan->headChunksSoundStart = -1;
     plan->headChunksSoundLate = false;
     if (withSound && aac && headWiped) {

@@ -112,12 +112,12 @@ struct StreamPlan {
     // pictures, AAC in its chunks: when the first frame kept starts, by
     // where the chunks kept end against their runs (microseconds of the
     // movie, whose pictures start at videoStartMicroseconds less the lead;
-    // -1: not told so), and whether that is two frames or more after the
-    // movie's start (the sound started late: the row says the time is
-    // estimated, as the time the head took is). A sound that started late
-    // plays its first frame whole from there; else the first frame is the
-    // encoder's first, and the delay the sample's edit leaves out of it is
-    // left out before it.
+    // -1: not told so), and whether that is a frame and a half or more
+    // after the movie's start (the sound started late: the row says the
+    // time is estimated, as the time the head took is). A sound that
+    // started late plays its first frame whole from there; else the first
+    // frame is the encoder's first, and the delay the sample's edit leaves
+    // out of it is left out before it.
     int64_t headChunksSoundStart = -1;
     bool headChunksSoundLate = false;
     // So too how many frames' time earlier than the sample's sound edit
