@@ -765,6 +765,8 @@ private slots:
     void lateSoundByItsOwnInterleave();
     void cameraChunkKeptBesideZerosInARun_data();
     void cameraChunkKeptBesideZerosInARun();
+    void soundWithTheChunksKeptAfterAWipedHead_data();
+    void soundWithTheChunksKeptAfterAWipedHead();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -6597,6 +6599,71 @@ void TestVideoMp4Rebuild::zerosAcrossRunsBeforeTheirSound()
     for (const ProbedPacket& k : packets)
         if (k.type == "video" && k.pos >= to && !k.pts.isEmpty())
             resumed = std::min(resumed, k.pts.toDouble() * base[0].toDouble() / base[1].toDouble());
+void TestVideoMp4Rebuild::soundWithTheChunksKeptAfterAWipedHead_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("start"); // the status's words for where the sound starts ("": it names none)
+    QTest::addColumn<int>("head");      // the pictures the zeros took, and those after them up to a key picture
+    QTest::addColumn<QString>("fault"); // a known fault of the status, and what it is
+    // A camera's recording with its movie box ahead, its first 4 KiB
+    // zeroed: the movie box and the start of the first run of pictures,
+    // beside a sample of the recording's own seconds (a stream copy's
+    // interleave, which tells nothing of the camera's chunks). Every chunk
+    // kept holds its run and the sound of its time, whatever the zeros
+    // took: the sound kept plays with the pictures it was stored with,
+    // though the time the head took is estimated. Its sound 0.5 s late, the
+    // first chunk short of its run's time, each chunk after its run of 30
+    // or before its run of 5: where it starts is said estimated, as the
+    // head's time is.
+    QTest::newRow("sound 0.5 s late, each chunk after its run of 30")
+        << "avc-late05own30.mp4"
+        << "Repaired, but the time its sound starts after its pictures (0.47 s) is estimated from how its camera "
+           "stored them"
+        << 20 << "";
+    QTest::newRow("sound 0.5 s late, each chunk before its run of 5")
+        << "avc-late05own5first.mp4"
+        << "Repaired, but the time its sound starts after its pictures (0.48 s) is estimated from how its camera "
+           "stored them"
+        << 20
+        << "frames left out at the start of the last chunk keep their time after the chunk before it, which the "
+           "check of the movie reads as sound of the run before them";
+    // Its sound with its pictures, mono AAC of 16 and 22 kHz with B pictures
+    // (chunks of 10 and of 15 after their runs): the chunks a frame short of
+    // their runs' time, or over it, are no pause to hold the pictures for,
+    // and nothing is said of the sound's start. (The pictures lost at the
+    // head are counted as the chunks and the key picture tell, not moved
+    // for a start of the sound the chunks tell only to within a frame.)
+    QTest::newRow("sound with its pictures, 16 kHz, each chunk after its run of 10") << "avc-mono10b16kown.mp4"
+                                                                                     << "" << 47 << "";
+    QTest::newRow("sound with its pictures, 22 kHz, each chunk after its run of 15") << "avc-mono15b22kown.mp4"
+                                                                                     << "" << 19 << "";
+    // (Each chunk before its run of 30, the sound 0.5 s late: the zeros
+    // took the start of the first chunk of sound, whose end, where its run
+    // ends, places the rest of it; that chunk, short of the runs after it,
+    // is no pause either.)
+    QTest::newRow("sound 0.5 s late, the zeros inside the first chunk, before its run of 30")
+        << "avc-late05own30first.mp4"
+        << "" << 0 << "";
+}
+
+void TestVideoMp4Rebuild::soundWithTheChunksKeptAfterAWipedHead()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, start);
+    QFETCH(int, head);
+    QFETCH(QString, fault);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString damaged = base + QStringLiteral("-zerohead.") + info.suffix();
+    const QString sample = base + QStringLiteral("-ref.") + info.suffix();
+    QVERIFY(QFileInfo::exists(damaged) && QFileInfo::exists(sample));
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), sample);
+    QVERIFY2(r.exitCode == 1 && r.partial && !r.output.isEmpty(), r.err.constData());
+
+    // Every picture kept the original's, each at its time once the first is
+    // placed where the original shows it.
     QByteArray errors;
     const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
     const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
@@ -6869,6 +6936,57 @@ void TestVideoMp4Rebuild::cameraChunkKeptBesideZerosInARun()
     }
     QVERIFY2(covered * 100 >= (chunkEnd - chunkBegin) * percent,
              qPrintable(QStringLiteral("%1 of the chunk's %2 bytes kept").arg(covered).arg(chunkEnd - chunkBegin)));
+    QVERIFY(!got.hashes.isEmpty());
+    const int first = want.hashes.indexOf(got.hashes.first());
+    QVERIFY(first >= 0);
+    const double shift = want.times[first] - got.times.first();
+    for (int i = 0; i < got.hashes.size(); ++i) {
+        const int j = want.hashes.indexOf(got.hashes[i]);
+        QVERIFY2(j >= 0 && std::abs(want.times[j] - got.times[i] - shift) < 0.002,
+                 qPrintable(QStringLiteral("picture %1 at %2 s").arg(i).arg(got.times[i])));
+    }
+    // Every sound frame kept the original's, played at the pictures' shift
+    // (but the first, whose encoder's delay may be left out).
+    const StreamFrames wantSound = FramesOf(info.filePath(), "a").value(0);
+    const StreamFrames gotSound = FramesOf(r.output, "a").value(0);
+    int matched = 0;
+    double worst = 0;
+    for (int i = 0; i < gotSound.hashes.size(); ++i) {
+        int j = -1;
+        for (int k = 0; k < wantSound.hashes.size(); ++k)
+            if (wantSound.hashes[k] == gotSound.hashes[i]
+                && (j < 0
+                    || std::abs(wantSound.times[k] - gotSound.times[i] - shift)
+                           < std::abs(wantSound.times[j] - gotSound.times[i] - shift)))
+                j = k;
+        if (j < 0)
+            continue;
+        ++matched;
+        const double off = wantSound.times[j] - gotSound.times[i] - shift;
+        worst = std::abs(off) > std::abs(worst) ? off : worst;
+    }
+    QVERIFY2(
+        matched + 1 >= gotSound.hashes.size() && matched > 0,
+        qPrintable(QStringLiteral("%1 of %2 sound frames the original's").arg(matched).arg(gotSound.hashes.size())));
+    QVERIFY2(std::abs(worst) <= kSoundStep,
+             qPrintable(QStringLiteral("the sound plays %1 s %2 against the pictures; %3")
+                            .arg(std::abs(worst))
+                            .arg(worst > 0 ? QStringLiteral("early") : QStringLiteral("late"))
+                            .arg(QString::fromUtf8(r.err))));
+    // What the status says is what the movie holds: the pictures the head
+    // took, the sound's start where it is late, and no offset of the sound
+    // against the pictures.
+    const QByteArray lost =
+        QStringLiteral("about %1 pictures were lost in wiped stretches from 0.00 s on").arg(head).toUtf8();
+    QVERIFY2(head > 0 ? r.err.contains(lost) : !r.err.contains("pictures were lost"), r.err.constData());
+    if (start.isEmpty())
+        QVERIFY2(!r.err.contains("its sound starts after its pictures"), r.err.constData());
+    else
+        QVERIFY2(r.err.contains(start.toUtf8()), r.err.constData());
+    const QByteArray knownFault = fault.toUtf8();
+    if (!knownFault.isEmpty())
+        QEXPECT_FAIL("", knownFault.constData(), Continue);
+    QVERIFY2(!r.err.contains(" against its pictures from "), r.err.constData());
 }
 
 } // namespace tst_video_mp4_rebuild

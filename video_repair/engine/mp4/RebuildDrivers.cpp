@@ -1290,7 +1290,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         const uint64_t us =
             empty / d.movieTimeScale * 1000000u + empty % d.movieTimeScale * 1000000u / d.movieTimeScale;
         if (ticks >= 2 * uint64_t(d.videoSampleDelta) && plan.soundFirstMicroseconds >= int64_t(us)
-            && plan.headSoundFrames == 0)
+            && plan.headSoundFrames == 0 && plan.headChunksSoundStart < 0)
             videoDelay += ticks;
     }
     // The end of a camera's chunk of sound that a wiped head cut, stored
@@ -1415,6 +1415,14 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         const uint64_t frame = 1024u * described.movieTimeScale / ref.sampleRate;
         const uint64_t early = uint64_t(plan.soundEarlyFrames) * frame;
         described.soundEditEmpty = described.soundEditEmpty > early + frame ? described.soundEditEmpty - early : 0;
+    }
+    // After a wiped head, the sound starts where the camera's chunks kept
+    // place it against the pictures kept (see StreamPlan).
+    if (plan.headChunksSoundStart >= 0 && described.movieTimeScale > 0) {
+        described.soundEditEmpty =
+            uint64_t(std::llround(double(plan.headChunksSoundStart) * described.movieTimeScale / 1e6));
+        if (plan.headChunksSoundLate)
+            described.soundEditStart = 0;
     }
     const double startBySample = SoundStartBySample(media, streams, plan, ref, d, samples, videoDelay);
     if (startBySample > 0 && described.movieTimeScale > 0) {
@@ -1587,6 +1595,13 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                 .arg(plan.pcmFirstRunShort)
                 .arg(QString::number(at, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
+    }
+    if (plan.headChunksSoundLate && described.movieTimeScale > 0) {
+        const QString late =
+            QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
+                           "camera stored them")
+                .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
+        res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
     }
     if (plan.soundHeadLost) {
         const QString lost =

@@ -1441,6 +1441,94 @@ int64_t FramesLostByInterleave(const std::vector<Block>& video, const ExtractedS
     return std::max<int64_t>(0, std::llround(std::min(std::max((lo + hi) / 2, std::ceil(lo)), std::floor(hi))));
 }
 
+// A camera stores its recording in chunks: a run of pictures and the
+// sound of their time, the frames that start before the next run's first
+// picture is decoded, each chunk's sound after its run or before it. After
+// a wiped head that took the start of the first run (what is kept opens
+// with pictures), every chunk kept holds its run and its sound, whatever
+// the zeros took: the sound stored before a run ends where that run begins
+// (each chunk's sound after its run) or where the run after it begins
+// (before it), to within a frame, and the sound kept lasts as long as the
+// pictures at least (the last chunk holds the rest of it). The end of the
+// media data tells which: sound stored last lies after its run, pictures
+// last after their sound. Each such end bounds where the first frame kept
+// starts; where they all agree, the start is told: in seconds, against the
+// time the first key picture kept is shown (the pictures decoded before it
+// and after it each a picture's time apart, the open group's pictures
+// shown before it aside), else NaN. Not where another wiped stretch or a
+// cut lies among them, nor beside runs of fewer than three pictures (a
+// muxer's interleave) or of varying lengths between the first and the last.
+double SoundStartByChunksAfterHead(const std::vector<Block>& video, const std::vector<uint32_t>& place,
+                                   const ExtractedStreams& s, const ReferenceProfile& r, const FrameRate& rate,
+                                   size_t firstKey)
+{
+    const double none = std::nan("");
+    if (r.sound != SoundKind::Aac || r.sampleRate == 0 || rate.num == 0 || s.cut || s.wiped.size() != 1
+        || s.wiped.front().offset != 0 || video.empty() || s.sound.empty() || firstKey == 0 || firstKey >= video.size()
+        || place.size() != video.size() || s.sound.front().offset < video.front().offset)
+        return none;
+    // (The frames left out where a few zeros took their inside keep their
+    // time among the rest.)
+    std::vector<uint64_t> frames;
+    frames.reserve(s.sound.size() + s.soundFramesLost.size());
+    for (const FoundPiece& piece : s.sound)
+        frames.push_back(piece.offset);
+    frames.insert(frames.end(), s.soundFramesLost.begin(), s.soundFramesLost.end());
+    std::sort(frames.begin(), frames.end());
+    struct Run {
+        size_t first = 0, pictures = 0;
+        uint64_t framesBefore = 0;
+    };
+    std::vector<Run> runs;
+    size_t j = 0;
+    for (size_t i = 0; i < video.size(); ++i) {
+        const size_t before = j;
+        while (j < frames.size() && frames[j] < video[i].offset)
+            ++j;
+        if (runs.empty() || j > before)
+            runs.push_back({i, 0, j});
+        ++runs.back().pictures;
+    }
+    const bool soundLast = j < frames.size();
+    const size_t m = runs.size();
+    if (m < 2)
+        return none;
+    for (size_t k = 0; k + 1 < m; ++k)
+        if (runs[k].pictures < 3 || (k > 1 && k + 1 < m && runs[k].pictures != runs[1].pictures))
+            return none;
+    // (The open group's pictures decoded after the key picture and shown
+    // before it are left out: the pictures after them are shown that much
+    // earlier than their decode order puts them.)
+    int64_t leading = 0;
+    for (size_t i = firstKey + 1; i < video.size() && i < firstKey + 32; ++i)
+        leading += place[i] < place[firstKey] ? 1 : 0;
+    const double picture = double(rate.den) / rate.num, frame = 1024.0 / r.sampleRate;
+    const auto at = [&](size_t i) { return (double(int64_t(i) - int64_t(firstKey)) - double(leading)) * picture; };
+    double lo = -1e18, hi = 1e18;
+    int ends = 0;
+    for (size_t k = 1; k < m; ++k) {
+        // (Each chunk's sound after its run: it ends where the next run
+        // begins; before it, where the run after it begins.)
+        const size_t next = soundLast ? k : k + 1;
+        if (next >= m)
+            break;
+        const double end = at(runs[next].first);
+        lo = std::max(lo, end - double(runs[k].framesBefore) * frame);
+        hi = std::min(hi, end - double(runs[k].framesBefore - 1) * frame);
+        ++ends;
+    }
+    // (Half a millisecond for the rounding of the times to their scales.)
+    const double slack = 0.0005;
+    if (ends == 0 || lo > hi + slack)
+        return none;
+    const double start = (lo + hi) / 2;
+    // (The sound may end up to a picture before the last one does.)
+    const double picturesEnd = at(video.size() - 1) + picture;
+    if (start + double(frames.size()) * frame < picturesEnd - picture - 1.5 * frame)
+        return none;
+    return start;
+}
+
 } // namespace
 
 bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
@@ -1682,6 +1770,32 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     const std::vector<uint32_t> place =
         s.cut ? order.PresentationIndexAtCut(nullptr, &lostAtCut) : order.PresentationIndex(nullptr);
     const uint32_t firstPlace = firstKey < place.size() ? place[firstKey] : 0;
+    // After a wiped head, a camera's chunks kept place the sound against
+    // the pictures kept. Where that puts its start before the movie's, the
+    // zeros took more pictures than the estimate above: as many more as
+    // start it with the movie at least. Where it starts a frame and a half
+    // or more after the movie's start, it started late (the row says the
+    // time is estimated, as the time the head took is).
+    plan->headChunksSoundStart = -1;
+    plan->headChunksSoundLate = false;
+    if (withSound && aac && headWiped) {
+        const double byChunks = SoundStartByChunksAfterHead(video, place, s, r, rate, firstKey);
+        if (!std::isnan(byChunks)) {
+            const double picture = double(rate.den) / rate.num, frame = 1024.0 / r.sampleRate;
+            double start = double(videoStart - lead) / 1e6 + byChunks;
+            plan->headChunksSoundLate = start >= 1.5 * frame;
+            // (The chunks tell the start to within a frame: half a frame
+            // before the movie's is the movie's.)
+            if (start < -frame / 2) {
+                const uint64_t pictures = uint64_t(std::max(0.0, std::ceil(-byChunks / picture - 1e-6)));
+                videoStart = lead + frameTime(pictures);
+                start = double(videoStart - lead) / 1e6 + byChunks;
+                plan->videoStartMicroseconds = videoStart;
+                plan->lostAtHead = std::max<uint64_t>(firstKey, pictures);
+            }
+            plan->headChunksSoundStart = std::llround(std::max(0.0, start) * 1e6);
+        }
+    }
     for (const uint32_t p : lostAtCut)
         if (p >= firstPlace)
             plan->lostAtCut.push_back(p - firstPlace);
@@ -1943,8 +2057,11 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     if (plan->soundLateFrames == 0 && !plan->soundHeadLost)
         plan->soundLateFrames = chunkLate;
     // (Sound placed by its camera's chunks: the pictures go on at the
-    // sample's rate, a first chunk short of its pictures' time no pause.)
-    const bool placedByChunks = plan->soundLateFrames > 0;
+    // sample's rate, a first chunk short of its pictures' time no pause. So
+    // too after a wiped head, where the chunks kept place it, or the end of
+    // the chunk the zeros cut does.)
+    const bool placedByChunks =
+        plan->soundLateFrames > 0 || plan->headChunksSoundStart >= 0 || (aac && plan->headSoundFrames > 0);
     plan->placeShifts.clear();
     int placed = -1;
     if (aac && withSound && !placedByChunks && r.soundTracks <= 1 && holes.empty() && firstKey == 0

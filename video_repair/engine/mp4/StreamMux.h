@@ -108,6 +108,18 @@ struct StreamPlan {
     // sound a wiped head took (else the recording's sound started late).
     uint32_t soundLateFrames = 0;
     bool soundHeadLost = false;
+    // After a wiped head that took the start of a camera's first run of
+    // pictures, AAC in its chunks: when the first frame kept starts, by
+    // where the chunks kept end against their runs (microseconds of the
+    // movie, whose pictures start at videoStartMicroseconds less the lead;
+    // -1: not told so), and whether that is a frame and a half or more
+    // after the movie's start (the sound started late: the row says the
+    // time is estimated, as the time the head took is). A sound that
+    // started late plays its first frame whole from there; else the first
+    // frame is the encoder's first, and the delay the sample's edit leaves
+    // out of it is left out before it.
+    int64_t headChunksSoundStart = -1;
+    bool headChunksSoundLate = false;
     // So too how many frames' time earlier than the sample's sound edit
     // says the sound found starts, where the sample's sound started later
     // than the recording's (0: not earlier).
