@@ -6518,6 +6518,8 @@ void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds_data()
     // The sample's first sound frame made one the recording does not hold,
     // so that the sample does not place the sound.
     QTest::addColumn<bool>("foreignFirstFrame");
+    // Where above 0: 16 KiB zeroed at that share of the damaged file.
+    QTest::addColumn<double>("zerosAt");
     QTest::addColumn<QString>("said"); // empty: "Completed"
     // AAC 0.5 s after the pictures in a camera's chunks of 30 pictures, each
     // chunk of sound after its run, beside a sample of the recording's own
@@ -6527,23 +6529,36 @@ void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds_data()
     // late reading, which starts the sound within a frame, said estimated.
     QTest::newRow("cut, chunks after their runs, read as after")
         << "avc-late05cam30.mp4"
-        << "cutrun2" << false
+        << "cutrun2" << false << 0.0
         << "Repaired, but the time its sound starts after its pictures (0.48 s) is estimated from how its camera "
            "stored them";
     // Whole, the media data ending with sound: each chunk after its run,
     // and every chunk's frames bound the start to a few milliseconds.
     QTest::newRow("whole, chunks after their runs") << "avc-late05cam30.mp4"
-                                                    << "nomoov" << true << "";
+                                                    << "nomoov" << true << 0.0 << "";
     // Each chunk before its run, 10 pictures a chunk, the media data ending
     // with pictures.
     QTest::newRow("whole, chunks before their runs") << "avc-late05first10.mp4"
-                                                     << "nomoov" << true << "";
+                                                     << "nomoov" << true << 0.0 << "";
     // ffmpeg's interleave, 64 KiB wiped after the sample's first picture
     // and first sound frame, which the movie holds: the times the sample
     // gives them still place the sound.
     QTest::newRow("wiped after the sample's first picture and frame")
         << "hevc-own44k-late.mp4"
-        << "zero64k" << false << "pictures were lost in wiped stretches";
+        << "zero64k" << false << 0.0 << "pictures were lost in wiped stretches";
+    // So too in a camera's chunks before their runs; the frames the zeros
+    // took, counted by the time the pictures reached, are fewer by the time
+    // the sound started late, and the sound after them stays in step.
+    QTest::newRow("wiped later, chunks before their runs")
+        << "avc-late05first10.mp4"
+        << "nomoov" << false << 0.7 << "pictures were lost in wiped stretches";
+    // A zeroed head took the movie box ahead and the first frames of the
+    // first chunk of sound, which the sample of the recording's first
+    // seconds begins with: the frames the first run lacks are no pause to
+    // hold its last picture for.
+    QTest::newRow("zeroed head, chunks before their runs")
+        << "avc-late05own30first.mp4"
+        << "zerohead" << false << 0.0 << "sound frames are lost, from 0.00 s";
 }
 
 // Sound that starts after the pictures, rebuilt without the movie box beside
@@ -6557,14 +6572,23 @@ void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds()
     QFETCH(QString, original);
     QFETCH(QString, damage);
     QFETCH(bool, foreignFirstFrame);
+    QFETCH(double, zerosAt);
     QFETCH(QString, said);
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
-    const QString damaged = base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix();
+    QString damaged = base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix();
     QString sample = base + QStringLiteral("-ref.") + info.suffix();
     QVERIFY(QFileInfo::exists(damaged) && QFileInfo::exists(sample));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    if (zerosAt > 0) {
+        QByteArray d = ReadAll(damaged);
+        const int at = int(d.size() * zerosAt), n = 16 << 10;
+        QVERIFY(at + n < d.size());
+        d.replace(at, n, QByteArray(n, '\0'));
+        damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
+        QVERIFY(WriteAll(damaged, d));
+    }
     if (foreignFirstFrame) {
         QByteArray s = ReadAll(sample);
         QVERIFY(ShrinkSoundPackets(&s, SoundPacketsAmong(ProbedPackets(sample)), 0, 1, kSilentStereoAacFrame));
@@ -6588,9 +6612,24 @@ void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds()
     const double pictureShift = wantPictures[0].times[picture] - gotPictures[0].times.first();
     const double soundShift = wantSound[0].times[sound] - gotSound[0].times.first();
     const double off = soundShift - pictureShift;
-    QVERIFY2(std::abs(off) < 0.025, qPrintable(QStringLiteral("the sound plays %1 s %2 against the pictures")
-                                                   .arg(std::abs(off))
-                                                   .arg(off > 0 ? QStringLiteral("early") : QStringLiteral("late"))));
+    QVERIFY2(std::abs(off) < kSoundStep,
+             qPrintable(QStringLiteral("the sound plays %1 s %2 against the pictures")
+                            .arg(std::abs(off))
+                            .arg(off > 0 ? QStringLiteral("early") : QStringLiteral("late"))));
+    // (Every packet kept after it, each where the original plays it, within
+    // 0.1 s of the pictures: after a wiped stretch too, whose time is
+    // estimated.)
+    double worst = 0;
+    for (int i = 1, from = sound + 1; i < gotSound[0].hashes.size(); ++i) {
+        const int j = wantSound[0].hashes.indexOf(gotSound[0].hashes[i], from);
+        if (j < 0)
+            continue;
+        const double o = wantSound[0].times[j] - gotSound[0].times[i] - pictureShift;
+        worst = std::abs(o) > std::abs(worst) ? o : worst;
+        from = j + 1;
+    }
+    QVERIFY2(std::abs(worst) < 0.1,
+             qPrintable(QStringLiteral("sound after its start plays %1 s off the pictures").arg(worst)));
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -451,6 +451,16 @@ double SoundStartByCameraChunks(WindowedSource& file, WindowedSource& media, con
     }
     if (frames == 0)
         return -1;
+    // (A camera's chunks: four pictures and four frames or more each, but
+    // the first chunk of sound, which a late start shortens, and the last
+    // piece; a muxer's interleave of a picture or two is no such.)
+    bool firstChunk = true;
+    for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+        const int64_t n = pieces[i].end - (i >= 2 ? pieces[i - 2].end : 0);
+        if (n < 4 && !(pieces[i].sound && firstChunk))
+            return -1;
+        firstChunk = firstChunk && !pieces[i].sound;
+    }
     const double picture = double(d.videoSampleDelta) / d.videoTimeScale, frame = 1024.0 / ref.sampleRate;
     struct Reading {
         double low = -1e9, high = 1e9;
@@ -1570,6 +1580,31 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     if (byChunks && described.movieTimeScale > 0) {
         described.soundEditEmpty = uint64_t(std::llround(std::min(startByChunks, 1e6) * described.movieTimeScale));
         described.soundEditStart = 0;
+    }
+    // The frames a wiped stretch took, counted by time as though the sound
+    // started with the pictures: fewer by the time it started later, so
+    // that the sound after the stretch stays in step with its pictures.
+    const double soundStart = startBySample > 0 ? startBySample : byChunks ? startByChunks : 0;
+    if (soundStart > 0 && plan.soundLostByTimeAfter != ~size_t(0) && !ref.secondSoundLearned && ref.sampleRate > 0
+        && ref.pcmTrackFrameBytes.empty()) {
+        const uint32_t later = uint32_t(std::min<int64_t>(std::llround(soundStart * ref.sampleRate / 1024.0), 1 << 24));
+        const uint64_t frame = d.soundFrameDuration ? d.soundFrameDuration : 1024;
+        int k = 0; // the sound samples before, in the movie's samples
+        for (MuxBlock& lost : plan.blocks) {
+            if (lost.track == 1)
+                continue;
+            if (lost.first == plan.soundLostByTimeAfter) {
+                lost.lostAfter -= std::min(lost.lostAfter, later);
+                for (RebuiltSample& r : samples.samples)
+                    if (r.sound && k-- == 0) {
+                        r.duration =
+                            lost.lostAfter ? uint32_t(std::min<uint64_t>((lost.lostAfter + 1) * frame, UINT32_MAX)) : 0;
+                        break;
+                    }
+                break;
+            }
+            ++k;
+        }
     }
     // (The movie is then described with the recording's own edits: its
     // video edit at its first picture, its sound skipping that delay.)
