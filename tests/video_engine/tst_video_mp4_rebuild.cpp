@@ -6616,9 +6616,22 @@ void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds()
              qPrintable(QStringLiteral("the sound plays %1 s %2 against the pictures")
                             .arg(std::abs(off))
                             .arg(off > 0 ? QStringLiteral("early") : QStringLiteral("late"))));
-    // (Every packet kept after it, each where the original plays it, within
-    // 0.1 s of the pictures: after a wiped stretch too, whose time is
-    // estimated.)
+    // (Every picture kept at the original's time, none held for a pause,
+    // but after a wiped stretch whose time the status says is estimated;
+    // every sound packet kept after the first where the original plays it,
+    // within 0.1 s of the pictures: after such a stretch too.)
+    const QList<double>& shown = wantPictures[0].times;
+    const double interval = shown.size() > 1 ? (shown.last() - shown.first()) / (shown.size() - 1) : 0.04;
+    const bool estimated = r.err.contains("(the time they took is estimated)");
+    for (int i = 0; !estimated && i < gotPictures[0].hashes.size(); ++i) {
+        const int j = wantPictures[0].hashes.indexOf(gotPictures[0].hashes[i]);
+        if (j >= 0)
+            QVERIFY2(std::abs(shown[j] - gotPictures[0].times[i] - pictureShift) < interval / 2,
+                     qPrintable(QStringLiteral("picture %1 shown at %2 s, the original's at %3 s")
+                                    .arg(i)
+                                    .arg(gotPictures[0].times[i] + pictureShift)
+                                    .arg(shown[j])));
+    }
     double worst = 0;
     for (int i = 1, from = sound + 1; i < gotSound[0].hashes.size(); ++i) {
         const int j = wantSound[0].hashes.indexOf(gotSound[0].hashes[i], from);
