@@ -6518,8 +6518,6 @@ void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds_data()
     // The sample's first sound frame made one the recording does not hold,
     // so that the sample does not place the sound.
     QTest::addColumn<bool>("foreignFirstFrame");
-    // Where above 0: 16 KiB zeroed at that share of the damaged file.
-    QTest::addColumn<double>("zerosAt");
     QTest::addColumn<QString>("said"); // empty: "Completed"
     // AAC 0.5 s after the pictures in a camera's chunks of 30 pictures, each
     // chunk of sound after its run, beside a sample of the recording's own
@@ -6529,36 +6527,30 @@ void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds_data()
     // late reading, which starts the sound within a frame, said estimated.
     QTest::newRow("cut, chunks after their runs, read as after")
         << "avc-late05cam30.mp4"
-        << "cutrun2" << false << 0.0
+        << "cutrun2" << false
         << "Repaired, but the time its sound starts after its pictures (0.48 s) is estimated from how its camera "
            "stored them";
     // Whole, the media data ending with sound: each chunk after its run,
     // and every chunk's frames bound the start to a few milliseconds.
     QTest::newRow("whole, chunks after their runs") << "avc-late05cam30.mp4"
-                                                    << "nomoov" << true << 0.0 << "";
+                                                    << "nomoov" << true << "";
     // Each chunk before its run, 10 pictures a chunk, the media data ending
     // with pictures.
     QTest::newRow("whole, chunks before their runs") << "avc-late05first10.mp4"
-                                                     << "nomoov" << true << 0.0 << "";
+                                                     << "nomoov" << true << "";
     // ffmpeg's interleave, 64 KiB wiped after the sample's first picture
     // and first sound frame, which the movie holds: the times the sample
     // gives them still place the sound.
     QTest::newRow("wiped after the sample's first picture and frame")
         << "hevc-own44k-late.mp4"
-        << "zero64k" << false << 0.0 << "pictures were lost in wiped stretches";
-    // So too in a camera's chunks before their runs; the frames the zeros
-    // took, counted by the time the pictures reached, are fewer by the time
-    // the sound started late, and the sound after them stays in step.
-    QTest::newRow("wiped later, chunks before their runs")
-        << "avc-late05first10.mp4"
-        << "nomoov" << false << 0.7 << "pictures were lost in wiped stretches";
+        << "zero64k" << false << "pictures were lost in wiped stretches";
     // A zeroed head took the movie box ahead and the first frames of the
     // first chunk of sound, which the sample of the recording's first
     // seconds begins with: the frames the first run lacks are no pause to
     // hold its last picture for.
     QTest::newRow("zeroed head, chunks before their runs")
         << "avc-late05own30first.mp4"
-        << "zerohead" << false << 0.0 << "sound frames are lost, from 0.00 s";
+        << "zerohead" << false << "sound frames are lost, from 0.00 s";
 }
 
 // Sound that starts after the pictures, rebuilt without the movie box beside
@@ -6572,23 +6564,14 @@ void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds()
     QFETCH(QString, original);
     QFETCH(QString, damage);
     QFETCH(bool, foreignFirstFrame);
-    QFETCH(double, zerosAt);
     QFETCH(QString, said);
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
-    QString damaged = base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix();
+    const QString damaged = base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix();
     QString sample = base + QStringLiteral("-ref.") + info.suffix();
     QVERIFY(QFileInfo::exists(damaged) && QFileInfo::exists(sample));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    if (zerosAt > 0) {
-        QByteArray d = ReadAll(damaged);
-        const int at = int(d.size() * zerosAt), n = 16 << 10;
-        QVERIFY(at + n < d.size());
-        d.replace(at, n, QByteArray(n, '\0'));
-        damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
-        QVERIFY(WriteAll(damaged, d));
-    }
     if (foreignFirstFrame) {
         QByteArray s = ReadAll(sample);
         QVERIFY(ShrinkSoundPackets(&s, SoundPacketsAmong(ProbedPackets(sample)), 0, 1, kSilentStereoAacFrame));

@@ -1581,31 +1581,6 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         described.soundEditEmpty = uint64_t(std::llround(std::min(startByChunks, 1e6) * described.movieTimeScale));
         described.soundEditStart = 0;
     }
-    // The frames a wiped stretch took, counted by time as though the sound
-    // started with the pictures: fewer by the time it started later, so
-    // that the sound after the stretch stays in step with its pictures.
-    const double soundStart = startBySample > 0 ? startBySample : byChunks ? startByChunks : 0;
-    if (soundStart > 0 && plan.soundLostByTimeAfter != ~size_t(0) && !ref.secondSoundLearned && ref.sampleRate > 0
-        && ref.pcmTrackFrameBytes.empty()) {
-        const uint32_t later = uint32_t(std::min<int64_t>(std::llround(soundStart * ref.sampleRate / 1024.0), 1 << 24));
-        const uint64_t frame = d.soundFrameDuration ? d.soundFrameDuration : 1024;
-        int k = 0; // the sound samples before, in the movie's samples
-        for (MuxBlock& lost : plan.blocks) {
-            if (lost.track == 1)
-                continue;
-            if (lost.first == plan.soundLostByTimeAfter) {
-                lost.lostAfter -= std::min(lost.lostAfter, later);
-                for (RebuiltSample& r : samples.samples)
-                    if (r.sound && k-- == 0) {
-                        r.duration =
-                            lost.lostAfter ? uint32_t(std::min<uint64_t>((lost.lostAfter + 1) * frame, UINT32_MAX)) : 0;
-                        break;
-                    }
-                break;
-            }
-            ++k;
-        }
-    }
     // (The movie is then described with the recording's own edits: its
     // video edit at its first picture, its sound skipping that delay.)
     const int64_t skipBySample =

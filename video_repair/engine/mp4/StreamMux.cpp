@@ -1285,7 +1285,6 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         plan->soundFirstMicroseconds = int64_t(std::min<uint64_t>(before, uint64_t(1) << 40) * 1000000u / r.sampleRate);
     }
     plan->timeEstimatedAt = ~uint64_t(0);
-    plan->soundLostByTimeAfter = ~size_t(0);
     plan->timesEstimatedFrom = -1;
     // A wiped stretch (a run of zeros) took the pictures and sound that lay
     // there: it lasted as long as its bytes took at the recording's rate,
@@ -1477,8 +1476,6 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 if (soundSeen > 0 && frames > 0) {
                     soundLost[soundSeen - 1] += uint32_t(std::min<int64_t>(frames, 1 << 24));
                     soundSlots += uint64_t(frames);
-                    if (soundTaken < 0 && inSound < 0 && plan->soundLostByTimeAfter == ~size_t(0))
-                        plan->soundLostByTimeAfter = soundSeen - 1;
                 }
             }
         }

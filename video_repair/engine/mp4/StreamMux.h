@@ -121,14 +121,6 @@ struct StreamPlan {
     // first chunk of sound, ahead of the first picture (0: none such): kept
     // as lost time after the frame before it, and named.
     uint32_t soundLostInFirstChunk = 0;
-    // The first wiped stretch after which the AAC frames lost were counted
-    // by the time the pictures reached (no interleaving told them), so that
-    // the sound after it goes on in step with the pictures after it as
-    // though the sound's first frame kept started with the first picture:
-    // the sound piece before it (its index among the sound found; ~0: none
-    // such). Where the sound is found to start later, that many frames'
-    // time fewer were lost.
-    size_t soundLostByTimeAfter = ~size_t(0);
     // Where a wiped stretch lay beside pictures taken at a varying rate
     // (~0 when none): the time it took is estimated (the pictures and the
     // sound after it resume in step with each other).
