@@ -767,6 +767,8 @@ private slots:
     void cameraChunkKeptBesideZerosInARun();
     void soundWithTheChunksKeptAfterAWipedHead_data();
     void soundWithTheChunksKeptAfterAWipedHead();
+    void lateSoundBesideItsOwnSeconds_data();
+    void lateSoundBesideItsOwnSeconds();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -3601,9 +3603,11 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         // first chunk of sound is no shorter than the rest: not late.)
         {"avc-cam10short.mp4", "nomoov", "whole", ""},
         // (But a last run no longer than the others, a cut's, after all the
-        // sound kept: held to the sound before it, which the sample's own
-        // seconds placed early.)
-        {"avc-late05cam30.mp4", "cutrun2", "partial", "Repaired, but its sound plays 0.4"},
+        // sound kept: its only chunk of sound, after the first run, starts
+        // the sound where that run ends, less the chunk's time, read as
+        // after its run and said estimated.)
+        {"avc-late05cam30.mp4", "cutrun2", "partial",
+         "Repaired, but the time its sound starts after its pictures (0.48 s) is estimated from how its camera stored"},
         // (Cut inside its first chunk of pictures: no sound after them tells
         // how long they lasted, but they lasted at least as long as those
         // kept, and its sound falls short of that.)
@@ -3943,11 +3947,16 @@ void TestVideoMp4Rebuild::everySettingByTheRule_data()
         {"avc-s16.mov", "zin zx", "partial", "pictures were lost in wiped stretches from"},
         {"hevc-cam15firsts16.mov", "zin zx", "partial", "pictures were lost in wiped stretches from"},
         {"hevc-noise15firsts16own.mov", "zpic zin zx", "partial", "pictures were lost in wiped stretches from"},
-        {"avc-cam10m16k.mp4", "zsnd", "partial", "Repaired, but 1 of its 95 sound frames are lost, from 2.94 s to 3.01 s"},
-        {"avc-cam10first.mp4", "zsnd", "partial", "Repaired, but 1 of its 283 sound frames are lost, from 2.99 s to 3.01 s"},
-        {"avc-cam15first.mp4", "zsnd", "partial", "Repaired, but 1 of its 95 sound frames are lost, from 2.94 s to 3.01 s"},
-        {"hevc-cam15.mp4", "zsnd", "partial", "Repaired, but 1 of its 283 sound frames are lost, from 2.99 s to 3.01 s"},
-        {"hevc10-aac.mp4", "zsnd", "partial", "Repaired, but 1 of its 189 sound frames are lost, from 1.98 s to 2.01 s"},
+        {"avc-cam10m16k.mp4", "zsnd", "partial",
+         "Repaired, but 1 of its 95 sound frames are lost, from 2.94 s to 3.01 s"},
+        {"avc-cam10first.mp4", "zsnd", "partial",
+         "Repaired, but 1 of its 283 sound frames are lost, from 2.99 s to 3.01 s"},
+        {"avc-cam15first.mp4", "zsnd", "partial",
+         "Repaired, but 1 of its 95 sound frames are lost, from 2.94 s to 3.01 s"},
+        {"hevc-cam15.mp4", "zsnd", "partial",
+         "Repaired, but 1 of its 283 sound frames are lost, from 2.99 s to 3.01 s"},
+        {"hevc10-aac.mp4", "zsnd", "partial",
+         "Repaired, but 1 of its 189 sound frames are lost, from 1.98 s to 2.01 s"},
         // Zeros inside a camera's chunk of AAC from the middle of a frame to
         // the middle of the third or the eighth after it: the frames they
         // took named, four or nine, no picture, and the frames after them
@@ -6818,6 +6827,74 @@ void TestVideoMp4Rebuild::lateSoundByItsOwnInterleave()
                       QStringLiteral("copy"), reference}));
     }
     const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), reference);
+void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("damage");
+    // The sample's first sound frame made one the recording does not hold,
+    // so that the sample does not place the sound.
+    QTest::addColumn<bool>("foreignFirstFrame");
+    QTest::addColumn<QString>("said"); // empty: "Completed"
+    // AAC 0.5 s after the pictures in a camera's chunks of 30 pictures, each
+    // chunk of sound after its run, beside a sample of the recording's own
+    // seconds from 2 s on. Cut after the second run: the first chunk of
+    // sound, after the first run, and the cut does not tell on which side
+    // of its run the camera stored each chunk: read as after, the least
+    // late reading, which starts the sound within a frame, said estimated.
+    QTest::newRow("cut, chunks after their runs, read as after")
+        << "avc-late05cam30.mp4"
+        << "cutrun2" << false
+        << "Repaired, but the time its sound starts after its pictures (0.48 s) is estimated from how its camera "
+           "stored them";
+    // Whole, the media data ending with sound: each chunk after its run,
+    // and every chunk's frames bound the start to a few milliseconds.
+    QTest::newRow("whole, chunks after their runs") << "avc-late05cam30.mp4"
+                                                    << "nomoov" << true << "";
+    // Each chunk before its run, 10 pictures a chunk, the media data ending
+    // with pictures.
+    QTest::newRow("whole, chunks before their runs") << "avc-late05first10.mp4"
+                                                     << "nomoov" << true << "";
+    // ffmpeg's interleave, 64 KiB wiped after the sample's first picture
+    // and first sound frame, which the movie holds: the times the sample
+    // gives them still place the sound.
+    QTest::newRow("wiped after the sample's first picture and frame")
+        << "hevc-own44k-late.mp4"
+        << "zero64k" << false << "pictures were lost in wiped stretches";
+    // A zeroed head took the movie box ahead and the first frames of the
+    // first chunk of sound, which the sample of the recording's first
+    // seconds begins with: the frames the first run lacks are no pause to
+    // hold its last picture for.
+    QTest::newRow("zeroed head, chunks before their runs")
+        << "avc-late05own30first.mp4"
+        << "zerohead" << false << "sound frames are lost, from 0.00 s";
+}
+
+// Sound that starts after the pictures, rebuilt without the movie box beside
+// a sample of the recording's own seconds (stream-copied, whose edits tell
+// where it was cut, not where the recording's sound starts): the sound's
+// first frame kept plays as far after the first picture kept as in the
+// original, within half a frame and a few milliseconds, and the status
+// says what it holds.
+void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, damage);
+    QFETCH(bool, foreignFirstFrame);
+    QFETCH(QString, said);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString damaged = base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix();
+    QString sample = base + QStringLiteral("-ref.") + info.suffix();
+    QVERIFY(QFileInfo::exists(damaged) && QFileInfo::exists(sample));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (foreignFirstFrame) {
+        QByteArray s = ReadAll(sample);
+        QVERIFY(ShrinkSoundPackets(&s, SoundPacketsAmong(ProbedPackets(sample)), 0, 1, kSilentStereoAacFrame));
+        sample = dir.filePath(QStringLiteral("sample.") + info.suffix());
+        QVERIFY(WriteAll(sample, s));
+    }
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
     QVERIFY2(!r.output.isEmpty(), r.err.constData());
     if (said.isEmpty())
         QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
@@ -6987,6 +7064,49 @@ void TestVideoMp4Rebuild::cameraChunkKeptBesideZerosInARun()
     if (!knownFault.isEmpty())
         QEXPECT_FAIL("", knownFault.constData(), Continue);
     QVERIFY2(!r.err.contains(" against its pictures from "), r.err.constData());
+        QVERIFY2(r.partial && r.err.contains(said.toUtf8()), r.err.constData());
+    const QList<StreamFrames> wantPictures = FramesOf(info.filePath(), "v"), gotPictures = FramesOf(r.output, "v");
+    const QList<StreamFrames> wantSound = FramesOf(info.filePath(), "a"), gotSound = FramesOf(r.output, "a");
+    QVERIFY(!wantPictures.isEmpty() && !gotPictures.isEmpty() && !wantSound.isEmpty() && !gotSound.isEmpty());
+    QVERIFY(!gotPictures[0].hashes.isEmpty() && !gotSound[0].hashes.isEmpty());
+    // (Each track's first packet kept, where the original plays it.)
+    const int picture = wantPictures[0].hashes.indexOf(gotPictures[0].hashes.first());
+    const int sound = wantSound[0].hashes.indexOf(gotSound[0].hashes.first());
+    QVERIFY(picture >= 0 && sound >= 0);
+    const double pictureShift = wantPictures[0].times[picture] - gotPictures[0].times.first();
+    const double soundShift = wantSound[0].times[sound] - gotSound[0].times.first();
+    const double off = soundShift - pictureShift;
+    QVERIFY2(std::abs(off) < kSoundStep,
+             qPrintable(QStringLiteral("the sound plays %1 s %2 against the pictures")
+                            .arg(std::abs(off))
+                            .arg(off > 0 ? QStringLiteral("early") : QStringLiteral("late"))));
+    // (Every picture kept at the original's time, none held for a pause,
+    // but after a wiped stretch whose time the status says is estimated;
+    // every sound packet kept after the first where the original plays it,
+    // within 0.1 s of the pictures: after such a stretch too.)
+    const QList<double>& shown = wantPictures[0].times;
+    const double interval = shown.size() > 1 ? (shown.last() - shown.first()) / (shown.size() - 1) : 0.04;
+    const bool estimated = r.err.contains("(the time they took is estimated)");
+    for (int i = 0; !estimated && i < gotPictures[0].hashes.size(); ++i) {
+        const int j = wantPictures[0].hashes.indexOf(gotPictures[0].hashes[i]);
+        if (j >= 0)
+            QVERIFY2(std::abs(shown[j] - gotPictures[0].times[i] - pictureShift) < interval / 2,
+                     qPrintable(QStringLiteral("picture %1 shown at %2 s, the original's at %3 s")
+                                    .arg(i)
+                                    .arg(gotPictures[0].times[i] + pictureShift)
+                                    .arg(shown[j])));
+    }
+    double worst = 0;
+    for (int i = 1, from = sound + 1; i < gotSound[0].hashes.size(); ++i) {
+        const int j = wantSound[0].hashes.indexOf(gotSound[0].hashes[i], from);
+        if (j < 0)
+            continue;
+        const double o = wantSound[0].times[j] - gotSound[0].times[i] - pictureShift;
+        worst = std::abs(o) > std::abs(worst) ? o : worst;
+        from = j + 1;
+    }
+    QVERIFY2(std::abs(worst) < 0.1,
+             qPrintable(QStringLiteral("sound after its start plays %1 s off the pictures").arg(worst)));
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -339,8 +339,8 @@ bool SoundZeroBySample(WindowedSource& media, const ExtractedStreams& streams, c
 // where a wiped head took sound or pictures before those kept, nor where
 // pictures are held for a pause the sound showed (the plan read the
 // sound's start otherwise, and the pause with it), nor where a wiped
-// stretch lies among those kept (what it took is told by the sound around
-// it, as the plan placed it).
+// stretch lies before the sample's first picture or its first sound frame
+// (what it took is told by the sound around it, as the plan placed it).
 double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams, const StreamPlan& plan,
                           const ReferenceProfile& ref, const MovieDescription& d, const VideoSamples& samples,
                           uint64_t videoDelay)
@@ -351,9 +351,26 @@ double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams
     const auto picture = std::find_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track == 1; });
     const auto sound = std::find_if(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.track == 2; });
     if (picture == plan.blocks.end() || sound == plan.blocks.end()
-        || std::any_of(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.heldAfter > 0; })
-        || std::any_of(streams.wiped.begin(), streams.wiped.end(),
-                       [&](const FoundPiece& w) { return w.offset > plan.blocks.front().offset; }))
+        || std::any_of(plan.blocks.begin(), plan.blocks.end(), [](const MuxBlock& b) { return b.heldAfter > 0; }))
+        return -1;
+    // (A wiped stretch after both the sample's first picture and its first
+    // sound frame moves neither: the times before it tell the start.)
+    uint64_t told = 0;
+    if (!streams.wiped.empty()) {
+        bool pictureSeen = false, soundSeen = false;
+        for (auto b = plan.blocks.begin(); b != plan.blocks.end() && !(pictureSeen && soundSeen); ++b) {
+            const bool first = b->track == 1 ? !pictureSeen && PictureIsSamplesFirst(media, streams, *b, ref)
+                                             : !soundSeen && SoundFrameIsSamplesFirst(media, streams, *b, ref);
+            if (first)
+                told = std::max(told, b->offset);
+            pictureSeen = pictureSeen || (first && b->track == 1);
+            soundSeen = soundSeen || (first && b->track != 1);
+        }
+        if (!pictureSeen || !soundSeen)
+            return -1;
+    }
+    if (std::any_of(streams.wiped.begin(), streams.wiped.end(),
+                    [&](const FoundPiece& w) { return w.offset > plan.blocks.front().offset && w.offset < told; }))
         return -1;
     const double frame = 1024.0 / ref.sampleRate;
     const auto late = [&](double start) {
@@ -366,6 +383,138 @@ double SoundStartBySample(WindowedSource& media, const ExtractedStreams& streams
     // gives them, and the sound's first frame kept as many frames earlier.)
     double zero = 0;
     return SoundZeroBySample(media, streams, plan, ref, d, samples, videoDelay, &zero) && late(zero) ? zero : -1;
+}
+
+// AAC in a camera's chunks beside a sample cut from a longer recording by
+// stream copy, whose sound edit tells where that cut lay, not how late the
+// recording's sound started: where nothing else placed the sound, the
+// chunks tell when it started (late: after the first pictures, which no
+// sound precedes, or inside the first run). A camera's chunk of sound holds the
+// frames that begin before the run of pictures it plays with ends: the run
+// before it where the camera stores each chunk after its pictures, the run
+// after it where it stores each chunk before them. So each chunk whose run
+// is whole bounds the start of the first frame kept to a frame's time (the
+// frames up to it but the last begin before the run's end, and the last
+// begins before it too), and all of them together often to a few
+// milliseconds. Which run a chunk plays with the end of the media data
+// tells (sound last: each chunk after its pictures; pictures last: before
+// them; sound first: before them), not where the file was cut. There the
+// sample's first sound frame,
+// where the movie holds it, rules out a reading that would place the
+// sample's first picture among the pictures kept, none of which is it;
+// where both readings are left, each chunk is read as lying after its run,
+// the reading that starts the sound the least late. Only the chunks before
+// a wiped stretch or a loss count. The seconds after the first picture at
+// which the first frame kept begins (the middle of its bounds), where that
+// is a frame and a half or more (else the sound started with the pictures:
+// -1, as where the chunks fit neither reading); *told: the reading is known
+// and its bounds lie within 10 ms of each other (else the start is
+// estimated).
+double SoundStartByCameraChunks(WindowedSource& file, WindowedSource& media, const ExtractedStreams& streams,
+                                const StreamPlan& plan, const ReferenceProfile& ref, const MovieDescription& d,
+                                uint64_t videoDelay, bool* told)
+{
+    *told = false;
+    if (ref.sound != SoundKind::Aac || ref.sampleRate == 0 || ref.soundTracks > 1 || ref.secondSoundLearned
+        || !CameraSoundEditOf(d).cut || plan.soundEarlyFrames > 0 || plan.soundHeadLost || plan.headSoundFrames > 0
+        || plan.lostAtHead > 0 || plan.soundLostInFirstChunk > 0 || videoDelay > 0 || plan.blocks.empty()
+        || d.videoTimeScale == 0 || d.videoSampleDelta == 0)
+        return -1;
+    const uint64_t opens = plan.blocks.front().offset;
+    if (std::any_of(streams.wiped.begin(), streams.wiped.end(), [&](const FoundPiece& w) { return w.offset < opens; }))
+        return -1;
+    uint64_t until = ~uint64_t(0);
+    for (const FoundPiece& w : streams.wiped)
+        until = std::min(until, w.offset);
+    // The runs of pictures and the chunks of sound in turn: of each, the
+    // pictures or the frames up to its end.
+    struct Piece {
+        bool sound = false;
+        int64_t end = 0;
+    };
+    std::vector<Piece> pieces;
+    int64_t pictures = 0, frames = 0;
+    // (The frame and the picture that are the sample's first, where each
+    // is found once; -2 where more than once, silence say.)
+    int64_t soundFirst = -1, pictureFirst = -1;
+    for (const MuxBlock& b : plan.blocks) {
+        if (b.offset >= until || b.lostAfter > 0 || b.heldAfter > 0)
+            break;
+        const bool sound = b.track != 1;
+        if (pieces.empty() || pieces.back().sound != sound)
+            pieces.push_back({sound, 0});
+        if (sound && SoundFrameIsSamplesFirst(media, streams, b, ref))
+            soundFirst = soundFirst == -1 ? frames : -2;
+        if (!sound && PictureIsSamplesFirst(media, streams, b, ref))
+            pictureFirst = pictureFirst == -1 ? pictures : -2;
+        pieces.back().end = sound ? ++frames : ++pictures;
+    }
+    if (frames == 0)
+        return -1;
+    // (A camera's chunks: four pictures and four frames or more each, but
+    // the first chunk of sound, which a late start shortens, and the last
+    // piece; a muxer's interleave of a picture or two is no such.)
+    bool firstChunk = true;
+    for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+        const int64_t n = pieces[i].end - (i >= 2 ? pieces[i - 2].end : 0);
+        if (n < 4 && !(pieces[i].sound && firstChunk))
+            return -1;
+        firstChunk = firstChunk && !pieces[i].sound;
+    }
+    const double picture = double(d.videoSampleDelta) / d.videoTimeScale, frame = 1024.0 / ref.sampleRate;
+    struct Reading {
+        double low = -1e9, high = 1e9;
+        int bounds = 0;
+        bool fits = false;
+    };
+    // (after: each chunk plays with the run before it, whole where a run
+    // follows; else with the run after it, whole where a chunk follows.)
+    const auto readAs = [&](bool after) {
+        Reading r;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (!pieces[i].sound)
+                continue;
+            if (after && i == 0)
+                return r;
+            if (i + (after ? 1 : 2) >= pieces.size())
+                continue;
+            const double end = double(pieces[after ? i - 1 : i + 1].end) * picture;
+            r.low = std::max(r.low, end - double(pieces[i].end) * frame);
+            r.high = std::min(r.high, end - double(pieces[i].end - 1) * frame);
+            ++r.bounds;
+        }
+        r.fits = r.bounds > 0 && r.low < r.high + 0.001;
+        // (The sample's first picture plays that long before its first
+        // sound frame: that picture where the movie holds it, else none of
+        // those kept.)
+        if (r.fits && soundFirst >= 0 && pictureFirst != -2) {
+            const double sampleFirst = (r.low + r.high) / 2 + double(soundFirst) * frame - ref.firstSoundAfterPicture;
+            r.fits = pictureFirst >= 0 ? std::abs(sampleFirst - double(pictureFirst) * picture) < 3 * picture
+                                       : sampleFirst > double(pictures - 3) * picture;
+        }
+        return r;
+    };
+    const Reading after = readAs(true), before = readAs(false);
+    const std::vector<MediaRegion> regions = FindMediaRegions(file);
+    const bool ends = !regions.empty() && !regions.back().cut;
+    Reading r;
+    bool known = false;
+    if (pieces.front().sound || (ends && plan.blocks.back().track == 1)) {
+        r = before, known = true;
+    } else if (ends) {
+        r = after, known = true;
+    } else if (after.fits != before.fits) {
+        r = after.fits ? after : before, known = true;
+    } else {
+        r = after;
+    }
+    if (!r.fits)
+        return -1;
+    const double start = (std::max(r.low, 0.0) + r.high) / 2;
+    if (start < 1.5 * frame)
+        return -1;
+    *told = known && r.high - r.low <= 0.010;
+    return start;
 }
 
 // PCM beside a sample cut from the recording's own seconds by stream copy:
@@ -1429,10 +1578,21 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         described.soundEditEmpty = uint64_t(std::llround(std::min(startBySample, 1e6) * described.movieTimeScale));
         described.soundEditStart = 0;
     }
+    // (Where the sample does not tell it, a camera's chunks can: more
+    // closely than in whole frames, where they tell it at all.)
+    bool startByChunksTold = false;
+    const double startByChunks = startBySample > 0 || pcm ? -1
+                                                          : SoundStartByCameraChunks(damaged, media, streams, plan, ref,
+                                                                                     d, videoDelay, &startByChunksTold);
+    const bool byChunks = startByChunks > 0 && (plan.soundLateFrames == 0 || startByChunksTold);
+    if (byChunks && described.movieTimeScale > 0) {
+        described.soundEditEmpty = uint64_t(std::llround(std::min(startByChunks, 1e6) * described.movieTimeScale));
+        described.soundEditStart = 0;
+    }
     // (The movie is then described with the recording's own edits: its
     // video edit at its first picture, its sound skipping that delay.)
     const int64_t skipBySample =
-        startBySample > 0 || leadLost > 0 || pcm
+        startBySample > 0 || byChunks || leadLost > 0 || pcm
             ? -1
             : SoundSkipBySample(media, streams, plan, ref, d, samples, videoDelay, described.soundEditEmpty);
     if (skipBySample >= 0) {
@@ -1559,10 +1719,19 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                 .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
     }
-    if (plan.soundLateFrames > 0 && !plan.soundHeadLost && startBySample <= 0 && described.movieTimeScale > 0) {
+    if (plan.soundLateFrames > 0 && !plan.soundHeadLost && startBySample <= 0 && !byChunks
+        && described.movieTimeScale > 0) {
         const QString late =
             QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
                            "camera stored them")
+                .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
+        res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
+    }
+    if (byChunks && !startByChunksTold && described.movieTimeScale > 0) {
+        const QString late =
+            QStringLiteral(
+                "Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
+                "camera stored them")
                 .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
     }
@@ -1570,7 +1739,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // lasting at least as long as the pictures kept: the sound is started
     // as the sample's edit starts it, which is an estimate, but where the
     // sample shows where it starts against the pictures.)
-    if (plan.soundStartUntold && plan.soundLateFrames == 0 && startBySample <= 0 && skipBySample < 0
+    if (plan.soundStartUntold && plan.soundLateFrames == 0 && startBySample <= 0 && !byChunks && skipBySample < 0
         && described.movieTimeScale > 0 && res.soundLeftOut.isEmpty()) {
         const QString late =
             QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "

@@ -2119,6 +2119,29 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         // time holds. The pictures of the window whose value no later one
         // reaches, in order (their values falling): the first the most.
         std::deque<std::pair<size_t, int64_t>> ahead;
+        // Media data that opens with pictures, or with a chunk of sound
+        // shorter than the chunk after the first run of pictures: the sound
+        // started late, after the first pictures or inside that first run,
+        // and was less ahead there than a whole chunk's. What it was ahead
+        // at that run's pictures tells no pause at the next chunk (nor at
+        // the pictures before it).
+        size_t shortFirstRun = 0;
+        {
+            size_t chunk = 0, pictures = 0;
+            int64_t first = 0, second = 0;
+            const bool soundFirst = !blocks.empty() && blocks.front().track == 2;
+            for (const Block& b : blocks) {
+                if ((b.track == 2) != (chunk % 2 == (soundFirst ? 0 : 1)))
+                    ++chunk;
+                if (chunk >= (soundFirst ? 3 : 1))
+                    break;
+                if (b.track != 2)
+                    ++pictures;
+                (chunk == 0 ? first : second) += b.track == 2 ? 1 : 0;
+            }
+            if (!soundFirst || (chunk >= 3 && first < second))
+                shortFirstRun = pictures;
+        }
         size_t seen = 0;          // pictures so far
         int64_t frames = 0;       // sound frames stored so far
         int64_t pictureSlots = 0; // video samples before, lost ones counted
@@ -2132,7 +2155,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             }
             while (!ahead.empty() && ahead.front().first + window < seen)
                 ahead.pop_front();
-            if (previous && !ahead.empty()) {
+            if (previous && !ahead.empty() && ahead.front().first >= shortFirstRun) {
                 const int64_t most = ahead.front().second;
                 const int64_t excess = frames - SoundFramesBefore(r, pictureSlots, true) - most;
                 if (excess >= least) {
