@@ -6608,71 +6608,6 @@ void TestVideoMp4Rebuild::zerosAcrossRunsBeforeTheirSound()
     for (const ProbedPacket& k : packets)
         if (k.type == "video" && k.pos >= to && !k.pts.isEmpty())
             resumed = std::min(resumed, k.pts.toDouble() * base[0].toDouble() / base[1].toDouble());
-void TestVideoMp4Rebuild::soundWithTheChunksKeptAfterAWipedHead_data()
-{
-    QTest::addColumn<QString>("original");
-    QTest::addColumn<QString>("start"); // the status's words for where the sound starts ("": it names none)
-    QTest::addColumn<int>("head");      // the pictures the zeros took, and those after them up to a key picture
-    QTest::addColumn<QString>("fault"); // a known fault of the status, and what it is
-    // A camera's recording with its movie box ahead, its first 4 KiB
-    // zeroed: the movie box and the start of the first run of pictures,
-    // beside a sample of the recording's own seconds (a stream copy's
-    // interleave, which tells nothing of the camera's chunks). Every chunk
-    // kept holds its run and the sound of its time, whatever the zeros
-    // took: the sound kept plays with the pictures it was stored with,
-    // though the time the head took is estimated. Its sound 0.5 s late, the
-    // first chunk short of its run's time, each chunk after its run of 30
-    // or before its run of 5: where it starts is said estimated, as the
-    // head's time is.
-    QTest::newRow("sound 0.5 s late, each chunk after its run of 30")
-        << "avc-late05own30.mp4"
-        << "Repaired, but the time its sound starts after its pictures (0.47 s) is estimated from how its camera "
-           "stored them"
-        << 20 << "";
-    QTest::newRow("sound 0.5 s late, each chunk before its run of 5")
-        << "avc-late05own5first.mp4"
-        << "Repaired, but the time its sound starts after its pictures (0.48 s) is estimated from how its camera "
-           "stored them"
-        << 20
-        << "frames left out at the start of the last chunk keep their time after the chunk before it, which the "
-           "check of the movie reads as sound of the run before them";
-    // Its sound with its pictures, mono AAC of 16 and 22 kHz with B pictures
-    // (chunks of 10 and of 15 after their runs): the chunks a frame short of
-    // their runs' time, or over it, are no pause to hold the pictures for,
-    // and nothing is said of the sound's start. (The pictures lost at the
-    // head are counted as the chunks and the key picture tell, not moved
-    // for a start of the sound the chunks tell only to within a frame.)
-    QTest::newRow("sound with its pictures, 16 kHz, each chunk after its run of 10") << "avc-mono10b16kown.mp4"
-                                                                                     << "" << 47 << "";
-    QTest::newRow("sound with its pictures, 22 kHz, each chunk after its run of 15") << "avc-mono15b22kown.mp4"
-                                                                                     << "" << 19 << "";
-    // (Each chunk before its run of 30, the sound 0.5 s late: the zeros
-    // took the start of the first chunk of sound, whose end, where its run
-    // ends, places the rest of it; that chunk, short of the runs after it,
-    // is no pause either.)
-    QTest::newRow("sound 0.5 s late, the zeros inside the first chunk, before its run of 30")
-        << "avc-late05own30first.mp4"
-        << "" << 0 << "";
-}
-
-void TestVideoMp4Rebuild::soundWithTheChunksKeptAfterAWipedHead()
-{
-    QFETCH(QString, original);
-    QFETCH(QString, start);
-    QFETCH(int, head);
-    QFETCH(QString, fault);
-    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
-    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
-    const QString damaged = base + QStringLiteral("-zerohead.") + info.suffix();
-    const QString sample = base + QStringLiteral("-ref.") + info.suffix();
-    QVERIFY(QFileInfo::exists(damaged) && QFileInfo::exists(sample));
-    QTemporaryDir out;
-    QVERIFY(out.isValid());
-    const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), sample);
-    QVERIFY2(r.exitCode == 1 && r.partial && !r.output.isEmpty(), r.err.constData());
-
-    // Every picture kept the original's, each at its time once the first is
-    // placed where the original shows it.
     QByteArray errors;
     const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
     const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
@@ -6693,6 +6628,8 @@ void TestVideoMp4Rebuild::soundWithTheChunksKeptAfterAWipedHead()
     const QString off = SoundOffItsTime(info.filePath(), r.output, frame + 0.002, &matched);
     QVERIFY2(off.isEmpty(), qPrintable(off));
     QVERIFY2(matched > sound.size() / 2, qPrintable(QStringLiteral("%1 sound frames the original's").arg(matched)));
+}
+
 // The pictures of a file's first video stream as stored: each packet's
 // time (its presentation time, edits applied) and a hash of its bytes.
 StreamFrames PicturesAsStored(const QString& file)
@@ -6827,74 +6764,6 @@ void TestVideoMp4Rebuild::lateSoundByItsOwnInterleave()
                       QStringLiteral("copy"), reference}));
     }
     const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), reference);
-void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds_data()
-{
-    QTest::addColumn<QString>("original");
-    QTest::addColumn<QString>("damage");
-    // The sample's first sound frame made one the recording does not hold,
-    // so that the sample does not place the sound.
-    QTest::addColumn<bool>("foreignFirstFrame");
-    QTest::addColumn<QString>("said"); // empty: "Completed"
-    // AAC 0.5 s after the pictures in a camera's chunks of 30 pictures, each
-    // chunk of sound after its run, beside a sample of the recording's own
-    // seconds from 2 s on. Cut after the second run: the first chunk of
-    // sound, after the first run, and the cut does not tell on which side
-    // of its run the camera stored each chunk: read as after, the least
-    // late reading, which starts the sound within a frame, said estimated.
-    QTest::newRow("cut, chunks after their runs, read as after")
-        << "avc-late05cam30.mp4"
-        << "cutrun2" << false
-        << "Repaired, but the time its sound starts after its pictures (0.48 s) is estimated from how its camera "
-           "stored them";
-    // Whole, the media data ending with sound: each chunk after its run,
-    // and every chunk's frames bound the start to a few milliseconds.
-    QTest::newRow("whole, chunks after their runs") << "avc-late05cam30.mp4"
-                                                    << "nomoov" << true << "";
-    // Each chunk before its run, 10 pictures a chunk, the media data ending
-    // with pictures.
-    QTest::newRow("whole, chunks before their runs") << "avc-late05first10.mp4"
-                                                     << "nomoov" << true << "";
-    // ffmpeg's interleave, 64 KiB wiped after the sample's first picture
-    // and first sound frame, which the movie holds: the times the sample
-    // gives them still place the sound.
-    QTest::newRow("wiped after the sample's first picture and frame")
-        << "hevc-own44k-late.mp4"
-        << "zero64k" << false << "pictures were lost in wiped stretches";
-    // A zeroed head took the movie box ahead and the first frames of the
-    // first chunk of sound, which the sample of the recording's first
-    // seconds begins with: the frames the first run lacks are no pause to
-    // hold its last picture for.
-    QTest::newRow("zeroed head, chunks before their runs")
-        << "avc-late05own30first.mp4"
-        << "zerohead" << false << "sound frames are lost, from 0.00 s";
-}
-
-// Sound that starts after the pictures, rebuilt without the movie box beside
-// a sample of the recording's own seconds (stream-copied, whose edits tell
-// where it was cut, not where the recording's sound starts): the sound's
-// first frame kept plays as far after the first picture kept as in the
-// original, within half a frame and a few milliseconds, and the status
-// says what it holds.
-void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds()
-{
-    QFETCH(QString, original);
-    QFETCH(QString, damage);
-    QFETCH(bool, foreignFirstFrame);
-    QFETCH(QString, said);
-    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
-    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
-    const QString damaged = base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix();
-    QString sample = base + QStringLiteral("-ref.") + info.suffix();
-    QVERIFY(QFileInfo::exists(damaged) && QFileInfo::exists(sample));
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    if (foreignFirstFrame) {
-        QByteArray s = ReadAll(sample);
-        QVERIFY(ShrinkSoundPackets(&s, SoundPacketsAmong(ProbedPackets(sample)), 0, 1, kSilentStereoAacFrame));
-        sample = dir.filePath(QStringLiteral("sample.") + info.suffix());
-        QVERIFY(WriteAll(sample, s));
-    }
-    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
     QVERIFY2(!r.output.isEmpty(), r.err.constData());
     if (said.isEmpty())
         QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
@@ -6912,6 +6781,8 @@ void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds()
         const QString late = SoundOffItsTime(orig, r.output, 0.012, &matched);
         QVERIFY2(late.isEmpty(), qPrintable(late));
     }
+}
+
 void TestVideoMp4Rebuild::cameraChunkKeptBesideZerosInARun_data()
 {
     QTest::addColumn<QString>("original");
@@ -7013,6 +6884,77 @@ void TestVideoMp4Rebuild::cameraChunkKeptBesideZerosInARun()
     }
     QVERIFY2(covered * 100 >= (chunkEnd - chunkBegin) * percent,
              qPrintable(QStringLiteral("%1 of the chunk's %2 bytes kept").arg(covered).arg(chunkEnd - chunkBegin)));
+}
+
+void TestVideoMp4Rebuild::soundWithTheChunksKeptAfterAWipedHead_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("start"); // the status's words for where the sound starts ("": it names none)
+    QTest::addColumn<int>("head");      // the pictures the zeros took, and those after them up to a key picture
+    QTest::addColumn<QString>("fault"); // a known fault of the status, and what it is
+    // A camera's recording with its movie box ahead, its first 4 KiB
+    // zeroed: the movie box and the start of the first run of pictures,
+    // beside a sample of the recording's own seconds (a stream copy's
+    // interleave, which tells nothing of the camera's chunks). Every chunk
+    // kept holds its run and the sound of its time, whatever the zeros
+    // took: the sound kept plays with the pictures it was stored with,
+    // though the time the head took is estimated. Its sound 0.5 s late, the
+    // first chunk short of its run's time, each chunk after its run of 30
+    // or before its run of 5: where it starts is said estimated, as the
+    // head's time is.
+    QTest::newRow("sound 0.5 s late, each chunk after its run of 30")
+        << "avc-late05own30.mp4"
+        << "Repaired, but the time its sound starts after its pictures (0.47 s) is estimated from how its camera "
+           "stored them"
+        << 20 << "";
+    QTest::newRow("sound 0.5 s late, each chunk before its run of 5")
+        << "avc-late05own5first.mp4"
+        << "Repaired, but the time its sound starts after its pictures (0.48 s) is estimated from how its camera "
+           "stored them"
+        << 20
+        << "frames left out at the start of the last chunk keep their time after the chunk before it, which the "
+           "check of the movie reads as sound of the run before them";
+    // Its sound with its pictures, mono AAC of 16 and 22 kHz with B pictures
+    // (chunks of 10 and of 15 after their runs): the chunks a frame short of
+    // their runs' time, or over it, are no pause to hold the pictures for,
+    // and nothing is said of the sound's start. (The pictures lost at the
+    // head are counted as the chunks and the key picture tell, not moved
+    // for a start of the sound the chunks tell only to within a frame.)
+    QTest::newRow("sound with its pictures, 16 kHz, each chunk after its run of 10") << "avc-mono10b16kown.mp4"
+                                                                                     << "" << 47 << "";
+    QTest::newRow("sound with its pictures, 22 kHz, each chunk after its run of 15") << "avc-mono15b22kown.mp4"
+                                                                                     << "" << 19 << "";
+    // (Each chunk before its run of 30, the sound 0.5 s late: the zeros
+    // took the start of the first chunk of sound, whose end, where its run
+    // ends, places the rest of it; that chunk, short of the runs after it,
+    // is no pause either.)
+    QTest::newRow("sound 0.5 s late, the zeros inside the first chunk, before its run of 30")
+        << "avc-late05own30first.mp4"
+        << "" << 0 << "";
+}
+
+void TestVideoMp4Rebuild::soundWithTheChunksKeptAfterAWipedHead()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, start);
+    QFETCH(int, head);
+    QFETCH(QString, fault);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString damaged = base + QStringLiteral("-zerohead.") + info.suffix();
+    const QString sample = base + QStringLiteral("-ref.") + info.suffix();
+    QVERIFY(QFileInfo::exists(damaged) && QFileInfo::exists(sample));
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const Repair r = RunProbe(damaged, out.path() + QStringLiteral("/saved"), sample);
+    QVERIFY2(r.exitCode == 1 && r.partial && !r.output.isEmpty(), r.err.constData());
+
+    // Every picture kept the original's, each at its time once the first is
+    // placed where the original shows it.
+    QByteArray errors;
+    const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
+    const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
+    QVERIFY2(errors.isEmpty(), errors.constData());
     QVERIFY(!got.hashes.isEmpty());
     const int first = want.hashes.indexOf(got.hashes.first());
     QVERIFY(first >= 0);
@@ -7064,6 +7006,80 @@ void TestVideoMp4Rebuild::cameraChunkKeptBesideZerosInARun()
     if (!knownFault.isEmpty())
         QEXPECT_FAIL("", knownFault.constData(), Continue);
     QVERIFY2(!r.err.contains(" against its pictures from "), r.err.constData());
+}
+
+void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("damage");
+    // The sample's first sound frame made one the recording does not hold,
+    // so that the sample does not place the sound.
+    QTest::addColumn<bool>("foreignFirstFrame");
+    QTest::addColumn<QString>("said"); // empty: "Completed"
+    // AAC 0.5 s after the pictures in a camera's chunks of 30 pictures, each
+    // chunk of sound after its run, beside a sample of the recording's own
+    // seconds from 2 s on. Cut after the second run: the first chunk of
+    // sound, after the first run, and the cut does not tell on which side
+    // of its run the camera stored each chunk: read as after, the least
+    // late reading, which starts the sound within a frame, said estimated.
+    QTest::newRow("cut, chunks after their runs, read as after")
+        << "avc-late05cam30.mp4"
+        << "cutrun2" << false
+        << "Repaired, but the time its sound starts after its pictures (0.48 s) is estimated from how its camera "
+           "stored them";
+    // Whole, the media data ending with sound: each chunk after its run,
+    // and every chunk's frames bound the start to a few milliseconds.
+    QTest::newRow("whole, chunks after their runs") << "avc-late05cam30.mp4"
+                                                    << "nomoov" << true << "";
+    // Each chunk before its run, 10 pictures a chunk, the media data ending
+    // with pictures.
+    QTest::newRow("whole, chunks before their runs") << "avc-late05first10.mp4"
+                                                     << "nomoov" << true << "";
+    // ffmpeg's interleave, 64 KiB wiped after the sample's first picture
+    // and first sound frame, which the movie holds: the times the sample
+    // gives them still place the sound.
+    QTest::newRow("wiped after the sample's first picture and frame")
+        << "hevc-own44k-late.mp4"
+        << "zero64k" << false << "pictures were lost in wiped stretches";
+    // A zeroed head took the movie box ahead and the first frames of the
+    // first chunk of sound, which the sample of the recording's first
+    // seconds begins with: the frames the first run lacks are no pause to
+    // hold its last picture for.
+    QTest::newRow("zeroed head, chunks before their runs")
+        << "avc-late05own30first.mp4"
+        << "zerohead" << false << "sound frames are lost, from 0.00 s";
+}
+
+// Sound that starts after the pictures, rebuilt without the movie box beside
+// a sample of the recording's own seconds (stream-copied, whose edits tell
+// where it was cut, not where the recording's sound starts): the sound's
+// first frame kept plays as far after the first picture kept as in the
+// original, within half a frame and a few milliseconds, and the status
+// says what it holds.
+void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, damage);
+    QFETCH(bool, foreignFirstFrame);
+    QFETCH(QString, said);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    const QString damaged = base + QLatin1Char('-') + damage + QLatin1Char('.') + info.suffix();
+    QString sample = base + QStringLiteral("-ref.") + info.suffix();
+    QVERIFY(QFileInfo::exists(damaged) && QFileInfo::exists(sample));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (foreignFirstFrame) {
+        QByteArray s = ReadAll(sample);
+        QVERIFY(ShrinkSoundPackets(&s, SoundPacketsAmong(ProbedPackets(sample)), 0, 1, kSilentStereoAacFrame));
+        sample = dir.filePath(QStringLiteral("sample.") + info.suffix());
+        QVERIFY(WriteAll(sample, s));
+    }
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+    if (said.isEmpty())
+        QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    else
         QVERIFY2(r.partial && r.err.contains(said.toUtf8()), r.err.constData());
     const QList<StreamFrames> wantPictures = FramesOf(info.filePath(), "v"), gotPictures = FramesOf(r.output, "v");
     const QList<StreamFrames> wantSound = FramesOf(info.filePath(), "a"), gotSound = FramesOf(r.output, "a");
