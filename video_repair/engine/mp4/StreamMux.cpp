@@ -1411,8 +1411,11 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         const bool opensWithSound = !s.sound.empty() && s.sound.front().offset < video.front().offset;
         const bool pictureHeadWiped = !s.wiped.empty() && s.wiped.front().offset > 0
                                       && s.wiped.front().offset < video[firstKey].offset && opensWithSound;
-        const int64_t keyPlace =
-            aac && pictureHeadWiped ? KeyPlaceByChunksFirst(video, s, firstKey, rate, r.sampleRate) : -1;
+        // (Without B pictures: a picture is decoded where it is shown, and
+        // the runs count the pictures' time as the sound's.)
+        const int64_t keyPlace = aac && pictureHeadWiped && r.firstPictureDecodedAhead == 0
+                                     ? KeyPlaceByChunksFirst(video, s, firstKey, rate, r.sampleRate)
+                                     : -1;
         if (headLost >= 0) {
             videoStart = lead + frameTime(uint64_t(headLost) + firstKey);
         } else if (keyPlace >= 0) {
