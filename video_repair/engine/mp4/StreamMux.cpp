@@ -1875,13 +1875,11 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         int64_t pictureSlots = 0; // video samples before, lost ones counted
         Block* previous = nullptr;
         // (In a camera's chunks, each stored before its run, the pictures
-        // kept after a wiped stretch up to the next chunk, from the first
-        // one decoded again, are the rest of a run whose start the stretch
-        // took or left undecoded: they are weighed against no run's start
-        // before it, and the pictures after that chunk against their own
-        // run's start. 1: no picture kept since; 2: no sound since. So too
-        // the pictures from the first key picture kept after the pictures
-        // lost before it, up to the next chunk.)
+        // from the first key picture kept after pictures lost before it,
+        // up to the next chunk, are the rest of a run whose start was lost:
+        // they are weighed against no run's start, and the pictures after
+        // that chunk against their own run's start. 1: no picture since;
+        // 2: no sound since.)
         int settling = chunksFirst && firstKey > 0 ? 1 : 0;
         for (Block& b : blocks) {
             // (The frames a wiped stretch took are not counted: the pictures
@@ -1914,8 +1912,6 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 ahead.push_back({seen, value});
             ++seen;
             pictureSlots += 1 + int64_t(b.lostAfter);
-            if (chunksFirst && b.lostAfter > 0)
-                ahead.clear(), settling = 1;
         }
     }
     // Beside a sample whose camera's times stray the sample's rate is no
