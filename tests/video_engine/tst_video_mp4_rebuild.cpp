@@ -6553,7 +6553,9 @@ void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst_data()
 {
     QTest::addColumn<QString>("original");
     QTest::addColumn<QString>("sample"); // "other": the camera's other recording; "own": its own seconds
-    QTest::addColumn<int>("chunk");      // the zeros through this chunk of sound (from 0); -1: in the first picture
+    QTest::addColumn<QString>("zeros");  // "chunk": through a chunk of sound; "run": in a run's first picture;
+                                         // "head": in the first picture
+    QTest::addColumn<int>("chunk");      // that chunk, or the chunk before that run (from 0)
     // A camera that stores each chunk of sound before the run of pictures
     // it plays with, its movie box removed and a stretch of its media data
     // zeroed from the middle of a run's last picture through the chunk of
@@ -6563,26 +6565,35 @@ void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst_data()
     // pictures after the zeros in step with it, however many pictures the
     // zeros were counted to take (their time is estimated, and so named).
     QTest::newRow("H.264 with B pictures, 10 a chunk at 30 a second, 48 kHz, the other recording")
-        << "avc-cam10first.mp4" << "other" << 5;
-    QTest::newRow("H.264 with B pictures, 10 a chunk, 48 kHz, its own seconds") << "avc-cam10first.mp4" << "own" << 5;
+        << "avc-cam10first.mp4" << "other" << "chunk" << 5;
+    QTest::newRow("H.264 with B pictures, 10 a chunk, 48 kHz, its own seconds")
+        << "avc-cam10first.mp4" << "own" << "chunk" << 5;
     QTest::newRow("HEVC with B pictures, 15 a chunk at 12.5 a second, 48 kHz, its own seconds")
-        << "hevc-cam15.mp4" << "own" << 2;
-    QTest::newRow("H.264, 15 a chunk, 16 kHz mono, the other recording") << "avc-cam15first.mp4" << "other" << 2;
+        << "hevc-cam15.mp4" << "own" << "chunk" << 2;
+    QTest::newRow("H.264, 15 a chunk, 16 kHz mono, the other recording") << "avc-cam15first.mp4" << "other"
+                                                                         << "chunk" << 2;
+    // Zeros inside a run's first picture, the sound whole: the pictures
+    // the zeros took keep their time in the picture before them, the last
+    // of the run before, which tells nothing of where a run ends against
+    // its chunk.
+    QTest::newRow("H.264 with B pictures, 10 a chunk, zeros in a run's first picture, the other recording")
+        << "avc-cam10first.mp4" << "other" << "run" << 5;
     // Zeros inside the first picture, after the first chunk of sound: the
     // pictures up to the next key picture (the 21st, the sixth of the
     // second run) are lost, and the key picture plays where its place in
     // its run puts it against that run's chunk, not after all the sound
     // stored before it.
     QTest::newRow("H.264, 15 a chunk, 16 kHz mono, zeros in the first picture, the other recording")
-        << "avc-cam15first.mp4" << "other" << -1;
+        << "avc-cam15first.mp4" << "other" << "head" << 0;
     QTest::newRow("H.264, 15 a chunk, 16 kHz mono, zeros in the first picture, its own seconds")
-        << "avc-cam15first.mp4" << "own" << -1;
+        << "avc-cam15first.mp4" << "own" << "head" << 0;
 }
 
 void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst()
 {
     QFETCH(QString, original);
     QFETCH(QString, sample);
+    QFETCH(QString, zeros);
     QFETCH(int, chunk);
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     QTemporaryDir dir;
@@ -6610,7 +6621,16 @@ void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst()
         if (packets[k].type == "audio" && (k == 0 || packets[k - 1].type == "video"))
             chunks.append(k);
     qint64 at = 0, length = 0;
-    if (chunk >= 0) {
+    if (zeros == QLatin1String("run")) {
+        // (From a third into the run's first picture, 4 KiB, inside it.)
+        QVERIFY(chunk >= 2 && chunk + 2 < chunks.size());
+        int first = chunks[chunk];
+        while (first < packets.size() && packets[first].type == "audio")
+            ++first;
+        QVERIFY(first < packets.size() && packets[first].size > 3 * 4096 / 2);
+        at = packets[first].pos + packets[first].size / 3;
+        length = 4096;
+    } else if (zeros == QLatin1String("chunk")) {
         QVERIFY(chunk >= 2 && chunk + 2 < chunks.size());
         const ProbedPacket& last = packets[chunks[chunk] - 1]; // the run's last picture before it
         int second = chunks[chunk];

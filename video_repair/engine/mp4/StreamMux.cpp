@@ -702,6 +702,7 @@ void SoundAfterStretchesByChunks(std::vector<Block>& blocks, const std::vector<F
     size_t chunk = none;  // the first sound block of the current chunk
     int64_t pictures = 0; // pictures since it
     bool broken = false;  // a stretch crossed since it
+    bool lostIn = false;  // a picture since it with pictures lost after it (a stretch after the run)
     size_t lastSound = none, lastPicture = none;
     // The stretch crossed last whose sound is still to be set: the last
     // sound and picture before it, and the chunk that plays with the run
@@ -755,6 +756,7 @@ void SoundAfterStretchesByChunks(std::vector<Block>& blocks, const std::vector<F
         }
         if (b.track == 1) {
             ++pictures;
+            lostIn = lostIn || b.lostAfter > 0;
             pictureTime += 1 + int64_t(b.lostAfter) + int64_t(b.heldAfter);
             lastPicture = i;
             continue;
@@ -767,7 +769,7 @@ void SoundAfterStretchesByChunks(std::vector<Block>& blocks, const std::vector<F
             if (whole && hole == 0 && pictures < 4)
                 return;
             const int64_t past = pictureTime * V - soundTime * R;
-            if (whole && hole == 0) {
+            if (whole && hole == 0 && !lostIn) {
                 if (firstRun)
                     firstRule = past, haveFirst = true;
                 else if (rules.size() < 4096)
@@ -781,7 +783,7 @@ void SoundAfterStretchesByChunks(std::vector<Block>& blocks, const std::vector<F
                 firstRun = false;
             chunk = i;
             pictures = 0;
-            broken = false;
+            broken = lostIn = false;
             if (pending && target == none)
                 target = i;
         }
