@@ -667,9 +667,10 @@ int64_t KeyPlaceByChunksFirst(const std::vector<Block>& video, const ExtractedSt
 // pictures beside it, not with them: the first chunk stored after the
 // stretch plays with the run of pictures after it. So the AAC frames the
 // stretch took are as many as end that chunk as far short of its run's
-// end as the whole runs before the first stretch fall short (their median,
-// the first chunk's run left out where others tell: a sound that started
-// late leaves that chunk shorter), however many pictures the stretch was
+// end as the whole runs before the first stretch fall short (their median;
+// the first chunk's run left out where others tell, as a sound that started
+// late leaves that chunk shorter, and a run whose last picture holds the
+// time of pictures a stretch after it took), however many pictures the stretch was
 // counted to take: the pictures and the sound after it play in step, and
 // the time the stretch took is estimated. Where no run before it lies
 // whole, and the media data opens with sound (the first chunk begins with
