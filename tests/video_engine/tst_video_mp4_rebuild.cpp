@@ -6553,8 +6553,8 @@ void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst_data()
 {
     QTest::addColumn<QString>("original");
     QTest::addColumn<QString>("sample"); // "other": the camera's other recording; "own": its own seconds
-    QTest::addColumn<QString>("zeros");  // "chunk": through a chunk of sound; "run": in a run's first picture;
-                                         // "head": in the first picture
+    QTest::addColumn<QString>("zeros");  // "chunk": through a chunk of sound; "run": from a run's first
+                                         // picture on; "head": in the first picture
     QTest::addColumn<int>("chunk");      // that chunk, or the chunk before that run (from 0)
     // A camera that stores each chunk of sound before the run of pictures
     // it plays with, its movie box removed and a stretch of its media data
@@ -6572,12 +6572,12 @@ void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst_data()
         << "hevc-cam15.mp4" << "own" << "chunk" << 2;
     QTest::newRow("H.264, 15 a chunk, 16 kHz mono, the other recording") << "avc-cam15first.mp4" << "other"
                                                                          << "chunk" << 2;
-    // Zeros inside a run's first picture, the sound whole: the pictures
-    // the zeros took keep their time in the picture before them, the last
-    // of the run before, which tells nothing of where a run ends against
-    // its chunk.
-    QTest::newRow("H.264 with B pictures, 10 a chunk, zeros in a run's first picture, the other recording")
-        << "avc-cam10first.mp4" << "other" << "run" << 5;
+    // Zeros from inside a run's first picture on, short of the next chunk,
+    // the sound whole: the pictures they took keep their time in the
+    // picture before them, the last of the run before, whose end against
+    // its chunk then tells nothing of the camera's rule.
+    QTest::newRow("H.264, 15 a chunk, 16 kHz mono, zeros from a run's first picture on, the other recording")
+        << "avc-cam15first.mp4" << "other" << "run" << 2;
     // Zeros inside the first picture, after the first chunk of sound: the
     // pictures up to the next key picture (the 21st, the sixth of the
     // second run) are lost, and the key picture plays where its place in
@@ -6622,14 +6622,15 @@ void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst()
             chunks.append(k);
     qint64 at = 0, length = 0;
     if (zeros == QLatin1String("run")) {
-        // (From a third into the run's first picture, 4 KiB, inside it.)
+        // (From a third into the run's first picture, 6 KiB, short of the
+        // next chunk.)
         QVERIFY(chunk >= 2 && chunk + 2 < chunks.size());
         int first = chunks[chunk];
         while (first < packets.size() && packets[first].type == "audio")
             ++first;
-        QVERIFY(first < packets.size() && packets[first].size > 3 * 4096 / 2);
+        QVERIFY(first < packets.size());
         at = packets[first].pos + packets[first].size / 3;
-        length = 4096;
+        length = std::min<qint64>(6144, packets[chunks[chunk + 1]].pos - at - 1);
     } else if (zeros == QLatin1String("chunk")) {
         QVERIFY(chunk >= 2 && chunk + 2 < chunks.size());
         const ProbedPacket& last = packets[chunks[chunk] - 1]; // the run's last picture before it
