@@ -672,10 +672,7 @@ int64_t KeyPlaceByChunksFirst(const std::vector<Block>& video, const ExtractedSt
 // late leaves that chunk shorter, and a run whose last picture holds the
 // time of pictures a stretch after it took), however many pictures the stretch was
 // counted to take: the pictures and the sound after it play in step, and
-// the time the stretch took is estimated. Where no run before it lies
-// whole, and the media data opens with sound (the first chunk begins with
-// the first run), a chunk holds the frames that begin before its run ends:
-// it ends half a frame past the run's end, in the mean. Where even no frame
+// the time the stretch took is estimated. Where even no frame
 // taken would end that chunk past its run, the stretch took more pictures
 // than counted: as many more as bring the run to where the chunk ends. A
 // stretch whose next run does not lie whole before the next stretch (its
@@ -685,7 +682,7 @@ int64_t KeyPlaceByChunksFirst(const std::vector<Block>& video, const ExtractedSt
 // holes: the wiped stretches, in file order, each from the end of the piece
 // before it to the start of the next.
 void SoundAfterStretchesByChunks(std::vector<Block>& blocks, const std::vector<FoundPiece>& holes,
-                                 const FrameRate& rate, uint32_t sampleRate, bool opensWithSound, bool endsWhole)
+                                 const FrameRate& rate, uint32_t sampleRate, bool endsWhole)
 {
     // In a common unit: a picture's time V, a sound sample's R.
     const int64_t V = int64_t(rate.den) * sampleRate, R = int64_t(rate.num);
@@ -716,10 +713,8 @@ void SoundAfterStretchesByChunks(std::vector<Block>& blocks, const std::vector<F
         if (!ruled) {
             if (rules.empty() && haveFirst)
                 rules.push_back(firstRule);
-            if (rules.empty() && !opensWithSound)
-                return false;
             if (rules.empty())
-                rules.push_back(-frame / 2);
+                return false;
             std::sort(rules.begin(), rules.end());
             if (rules.back() - rules.front() > frame + frame / 2)
                 return false; // (no such camera's chunks)
@@ -1757,7 +1752,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         && (r.soundChunksFirst || (!headWiped && blocks.front().track == 2)
             || (!s.cut && s.endStretch.length == 0 && blocks.back().track == 1));
     if (aac && withSound && chunksFirst && r.soundTracks <= 1)
-        SoundAfterStretchesByChunks(blocks, holes, rate, r.sampleRate, !headWiped && blocks.front().track == 2,
+        SoundAfterStretchesByChunks(blocks, holes, rate, r.sampleRate,
                                     !s.cut && s.endStretch.length == 0 && blocks.back().track == 1);
     // Variable frame rate (a phone in low light): where the recording
     // interleaves its pictures with the AAC frames as the sample does, many
