@@ -773,6 +773,213 @@ bool SoundAmongPicturesOneByOne(const std::vector<Block>& video, const Extracted
     return pieces > 0;
 }
 
+// Where a camera stores each chunk of sound before the run of pictures it
+// plays with, and the media data opens with that sound, a wiped stretch
+// that took the first pictures (not the sound before them) leaves the
+// pictures kept from the first key picture on without the time before
+// them. Each run ends where its chunk's sound ends, half a frame before in
+// the mean (a chunk holds the frames that begin before its run ends, the
+// sound counted from its first frame as the pictures from the first one):
+// so the key picture lies as many pictures before the end of its run, and
+// of each whole run after it, as are stored from it on up to there. Its
+// place, in pictures from the first one, is the median those runs give (up
+// to eight). -1 where they do not show such chunks (four pictures or more
+// in each run after the key picture's, one place within a frame and a
+// half), where the first chunk falls short of the others by two frames or
+// more (its sound started late, or the stretch took some), or where no run
+// ends before the next wiped stretch.
+int64_t KeyPlaceByChunksFirst(const std::vector<Block>& video, const ExtractedStreams& s, size_t firstKey,
+                              const FrameRate& rate, uint32_t sampleRate)
+{
+    if (firstKey >= video.size() || s.sound.empty() || rate.num == 0 || sampleRate == 0)
+        return -1;
+    const double picture = double(rate.den) / rate.num, frame = 1024.0 / sampleRate;
+    const auto soundAt = [&](uint64_t offset) {
+        return size_t(std::lower_bound(s.sound.begin(), s.sound.end(), offset,
+                                       [](const FoundPiece& p, uint64_t o) { return p.offset < o; })
+                      - s.sound.begin());
+    };
+    const auto pictureAt = [&](uint64_t offset) {
+        return size_t(std::lower_bound(video.begin(), video.end(), offset,
+                                       [](const Block& b, uint64_t o) { return b.offset < o; })
+                      - video.begin());
+    };
+    // (Frames zeros took the inside of keep their time.)
+    const auto framesBefore = [&](uint64_t offset) {
+        return int64_t(soundAt(offset))
+               + int64_t(std::count_if(s.soundFramesLost.begin(), s.soundFramesLost.end(),
+                                       [&](uint64_t at) { return at < offset; }));
+    };
+    uint64_t stop = ~uint64_t(0);
+    for (const FoundPiece& w : s.wiped)
+        if (w.offset > video[firstKey].offset) {
+            stop = w.offset;
+            break;
+        }
+    const int64_t firstChunk = framesBefore(video.front().offset);
+    std::vector<double> places;
+    std::vector<int64_t> chunks; // the frames of each chunk after the first
+    size_t i = firstKey;
+    while (places.size() < 8 && i < video.size()) {
+        // The run from video[i] ends at the next sound.
+        const size_t next = soundAt(video[i].offset + 1);
+        if (next >= s.sound.size() || s.sound[next].offset >= stop)
+            break;
+        const size_t e = pictureAt(s.sound[next].offset);
+        if (i != firstKey && e - i < 4)
+            return -1;
+        const int64_t frames = framesBefore(s.sound[next].offset);
+        places.push_back((double(frames) * frame - frame / 2) / picture - double(e - firstKey));
+        if (e >= video.size() || video[e].offset >= stop)
+            break;
+        chunks.push_back(int64_t(soundAt(video[e].offset) - next));
+        i = e;
+    }
+    if (places.empty())
+        return -1;
+    if (!chunks.empty()) {
+        std::sort(chunks.begin(), chunks.end());
+        if (firstChunk + 2 <= chunks[chunks.size() / 2])
+            return -1;
+    }
+    std::sort(places.begin(), places.end());
+    if ((places.back() - places.front()) * picture > 1.5 * frame)
+        return -1;
+    const double place = std::round(places[places.size() / 2]);
+    return place < double(firstKey) || place > double(1 << 24) ? -1 : int64_t(place);
+}
+
+// A camera that stores each chunk of sound before the run of pictures it
+// plays with ends every chunk as far short of where its run ends as the
+// others, within a frame (its rule of whole frames). After a wiped stretch
+// that took pictures, the sound stored after it lies a run ahead of the
+// pictures beside it, not with them: the first chunk stored after the
+// stretch plays with the run of pictures after it. So the AAC frames the
+// stretch took are as many as end that chunk as far short of its run's
+// end as the whole runs before the first stretch fall short (their median;
+// the first chunk's run left out where others tell, as a sound that started
+// late leaves that chunk shorter, and a run whose last picture holds the
+// time of pictures a stretch after it took), however many pictures the stretch was
+// counted to take: the pictures and the sound after it play in step, and
+// the time the stretch took is estimated. Where even no frame
+// taken would end that chunk past its run, the stretch took more pictures
+// than counted: as many more as bring the run to where the chunk ends. A
+// stretch whose next run does not lie whole before the next stretch (its
+// chunk stored after this stretch, no stretch up to the chunk after it, or
+// up to the end of media data that ends whole) is left as counted, and so
+// are all where the runs before the first stretch show no one rule.
+// holes: the wiped stretches, in file order, each from the end of the piece
+// before it to the start of the next.
+void SoundAfterStretchesByChunks(std::vector<Block>& blocks, const std::vector<FoundPiece>& holes,
+                                 const FrameRate& rate, uint32_t sampleRate, bool endsWhole)
+{
+    // In a common unit: a picture's time V, a sound sample's R.
+    const int64_t V = int64_t(rate.den) * sampleRate, R = int64_t(rate.num);
+    if (holes.empty() || V <= 0 || R <= 0 || V > (int64_t(1) << 32) || R > (int64_t(1) << 24))
+        return;
+    const int64_t frame = 1024 * R;
+    const int64_t most = int64_t(1) << 28; // pictures, and 2^10 as many sound samples: no product overflows
+    const size_t none = blocks.size();
+    std::vector<int64_t> rules; // how far each whole run before the first stretch ends past its chunk
+    int64_t firstRule = 0;      // so of the first chunk's run
+    bool firstRun = true, haveFirst = false, ruled = false;
+    int64_t rule = 0;
+    int64_t pictureTime = 0, soundTime = 0; // the pictures' and the sound's time so far, lost ones counted
+    size_t hole = 0;
+    size_t chunk = none;  // the first sound block of the current chunk
+    int64_t pictures = 0; // pictures since it
+    bool broken = false;  // a stretch crossed since it
+    bool lostIn = false;  // a picture since it with pictures lost after it (a stretch after the run)
+    size_t lastSound = none, lastPicture = none;
+    // The stretch crossed last whose sound is still to be set: the last
+    // sound and picture before it, and the chunk that plays with the run
+    // after it (none: not yet begun).
+    bool pending = false;
+    size_t beforeSound = none, beforePicture = none, target = none;
+    // The run of the chunk the stretch's sound is set by, whole: its
+    // pictures end past its sound by past. False: no one rule.
+    const auto set = [&](int64_t past) {
+        if (!ruled) {
+            if (rules.empty() && haveFirst)
+                rules.push_back(firstRule);
+            if (rules.empty())
+                return false;
+            std::sort(rules.begin(), rules.end());
+            if (rules.back() - rules.front() > frame + frame / 2)
+                return false; // (no such camera's chunks)
+            rule = rules[rules.size() / 2];
+            ruled = true;
+        }
+        Block& sound = blocks[beforeSound];
+        int64_t frames = std::llround(double(past - rule) / double(frame));
+        if (int64_t(sound.lostAfter) + frames < 0) {
+            // (Past its run even with no frame taken: more pictures taken.)
+            const int64_t without = past + int64_t(sound.lostAfter) * frame;
+            const int64_t more = std::min<int64_t>((rule - without + V - 1) / V, 1 << 24);
+            if (more > 0) {
+                blocks[beforePicture].lostAfter += uint32_t(more);
+                pictureTime += more;
+                frames = std::llround(double(past + more * V - rule) / double(frame));
+            }
+        }
+        const int64_t lost = std::min<int64_t>(std::max<int64_t>(0, int64_t(sound.lostAfter) + frames), 1 << 24);
+        soundTime += (lost - int64_t(sound.lostAfter)) * 1024;
+        sound.lostAfter = uint32_t(lost);
+        return true;
+    };
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        Block& b = blocks[i];
+        if (pictureTime > most || soundTime > (most << 10))
+            return;
+        bool crossed = false;
+        for (; hole < holes.size() && b.offset >= holes[hole].offset + holes[hole].length; ++hole)
+            crossed = true;
+        if (crossed) {
+            broken = true;
+            pending = lastSound != none && lastPicture != none && blocks[lastPicture].lostAfter > 0;
+            beforeSound = lastSound, beforePicture = lastPicture, target = none;
+        }
+        if (b.track == 1) {
+            ++pictures;
+            lostIn = lostIn || b.lostAfter > 0;
+            pictureTime += 1 + int64_t(b.lostAfter) + int64_t(b.heldAfter);
+            lastPicture = i;
+            continue;
+        }
+        if (pictures > 0 || crossed || chunk == none) {
+            // A run ends: where it lies whole, how far its pictures end
+            // past its chunk's sound. (A camera's chunks hold four pictures
+            // or more: a muxer stores a picture or two between frames.)
+            const bool whole = chunk != none && pictures > 0 && !broken;
+            if (whole && hole == 0 && pictures < 4)
+                return;
+            const int64_t past = pictureTime * V - soundTime * R;
+            if (whole && hole == 0 && !lostIn) {
+                if (firstRun)
+                    firstRule = past, haveFirst = true;
+                else if (rules.size() < 4096)
+                    rules.push_back(past);
+            } else if (whole && pending && target == chunk && !set(past)) {
+                return;
+            }
+            if (pending && target == chunk && chunk != none)
+                pending = false; // (set, or its run was not whole)
+            if (chunk != none && pictures > 0)
+                firstRun = false;
+            chunk = i;
+            pictures = 0;
+            broken = lostIn = false;
+            if (pending && target == none)
+                target = i;
+        }
+        soundTime += 1024 * (1 + int64_t(b.lostAfter));
+        lastSound = i;
+    }
+    // (The last run, up to the end of media data that ends whole.)
+    if (endsWhole && pending && target == chunk && chunk != none && pictures > 0 && !broken)
+        set(pictureTime * V - soundTime * R);
+}
+
 // How much later than its pictures the sound found starts, in a recording
 // whose camera stored each chunk of sound before the run of pictures it
 // plays with, beyond the sample's sound edit (which the movie keeps): the
@@ -1588,8 +1795,20 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             if (piece.offset < video[firstKey].offset)
                 before += aac ? 1024 : piece.length / frameBytes;
         const int64_t headLost = PicturesLostInWipedHead(video, s);
+        // (A camera's chunks, each stored before its run, where the media
+        // data opens with sound: the key picture's place in its run.)
+        const bool opensWithSound = !s.sound.empty() && s.sound.front().offset < video.front().offset;
+        const bool pictureHeadWiped = !s.wiped.empty() && s.wiped.front().offset > 0
+                                      && s.wiped.front().offset < video[firstKey].offset && opensWithSound;
+        // (Without B pictures: a picture is decoded where it is shown, and
+        // the runs count the pictures' time as the sound's.)
+        const int64_t keyPlace = aac && pictureHeadWiped && r.firstPictureDecodedAhead == 0
+                                     ? KeyPlaceByChunksFirst(video, s, firstKey, rate, r.sampleRate)
+                                     : -1;
         if (headLost >= 0) {
             videoStart = lead + frameTime(uint64_t(headLost) + firstKey);
+        } else if (keyPlace >= 0) {
+            videoStart = lead + frameTime(uint64_t(keyPlace));
         } else if (aac && r.soundTimeline && r.timelineVideoStep > 0) {
             const int64_t frames = int64_t(before / 1024);
             const int64_t pictures = (frames * r.timelineSoundStep - r.timelineShift) / r.timelineVideoStep;
@@ -1998,6 +2217,19 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         }
     }
     std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.offset < b.offset; });
+    // (In a camera's chunks, each stored before the run it plays with, the
+    // sound after a wiped stretch goes with the run after it. The sample
+    // shows that layout, or the recording's media data does: it opens with
+    // sound, or it ends whole with pictures after their sound; a camera
+    // that stores each chunk after its run opens with pictures and ends
+    // with sound.)
+    const bool chunksFirst =
+        !blocks.empty()
+        && (r.soundChunksFirst || (!headWiped && blocks.front().track == 2)
+            || (!s.cut && s.endStretch.length == 0 && blocks.back().track == 1));
+    if (aac && withSound && chunksFirst && r.soundTracks <= 1)
+        SoundAfterStretchesByChunks(blocks, holes, rate, r.sampleRate,
+                                    !s.cut && s.endStretch.length == 0 && blocks.back().track == 1);
     // Variable frame rate (a phone in low light): where the recording
     // interleaves its pictures with the AAC frames as the sample does, many
     // more frames stored before a picture than the sample's interleaving
@@ -2146,11 +2378,20 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         int64_t frames = 0;       // sound frames stored so far
         int64_t pictureSlots = 0; // video samples before, lost ones counted
         Block* previous = nullptr;
+        // (In a camera's chunks, each stored before its run, the pictures
+        // from the first key picture kept after pictures lost before it,
+        // up to the next chunk, are the rest of a run whose start was lost:
+        // they are weighed against no run's start, and the pictures after
+        // that chunk against their own run's start. 1: no picture since;
+        // 2: no sound since.)
+        int settling = chunksFirst && firstKey > 0 ? 1 : 0;
         for (Block& b : blocks) {
             // (The frames a wiped stretch took are not counted: the pictures
             // on both sides of it are not compared.)
             if (b.track == 2) {
                 ++frames;
+                if (settling == 2)
+                    ahead.clear(), settling = 0;
                 continue;
             }
             while (!ahead.empty() && ahead.front().first + window < seen)
@@ -2168,9 +2409,12 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             }
             previous = &b;
             const int64_t value = frames - SoundFramesBefore(r, pictureSlots, false);
-            while (!ahead.empty() && ahead.back().second <= value)
+            settling = settling == 1 ? 2 : settling;
+            while (settling == 0 && !ahead.empty() && ahead.back().second <= value)
                 ahead.pop_back();
-            ahead.push_back({seen++, value});
+            if (settling == 0)
+                ahead.push_back({seen, value});
+            ++seen;
             pictureSlots += 1 + int64_t(b.lostAfter);
         }
     }
