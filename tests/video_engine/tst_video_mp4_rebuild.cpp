@@ -6680,47 +6680,6 @@ QString SoundOffItsPictures(const QString& orig, const QString& rebuilt, double 
                 .arg(gotSound.times[i])
                 .arg(-sound)
                 .arg(-picture);
-// Lip sync picture by picture, as a viewer sees it: each picture of the
-// rebuilt movie that the original holds, shifted from its time by as much
-// as the sound played within half a second of it is (the median of those
-// frames' shifts), to within 45 ms and half a picture. The first picture
-// out of step, or empty; *after: the pictures weighed from `from` seconds
-// of the original on.
-QString PictureOutOfStep(const QString& orig, const QString& rebuilt, double from, int* after)
-{
-    const StreamFrames wantV = FramesOf(orig, "v").value(0), gotV = FramesOf(rebuilt, "v").value(0);
-    const StreamFrames wantA = FramesOf(orig, "a").value(0), gotA = FramesOf(rebuilt, "a").value(0);
-    QList<QPair<double, double>> sound; // each frame matched: its time in the movie, its shift
-    for (int i = 0; i < gotA.hashes.size(); ++i) {
-        const int j = wantA.hashes.indexOf(gotA.hashes[i]);
-        if (j >= 0)
-            sound.append({gotA.times[i], gotA.times[i] - wantA.times[j]});
-    }
-    QList<double> steps;
-    for (int j = 1; j < wantV.times.size(); ++j)
-        steps.append(wantV.times[j] - wantV.times[j - 1]);
-    std::sort(steps.begin(), steps.end());
-    const double within = 0.045 + (steps.isEmpty() ? 0.04 : steps[steps.size() / 2] / 2);
-    *after = 0;
-    for (int i = 0; i < gotV.hashes.size(); ++i) {
-        const int j = wantV.hashes.indexOf(gotV.hashes[i]);
-        if (j < 0)
-            continue;
-        QList<double> around;
-        for (const auto& s : sound)
-            if (std::abs(s.first - gotV.times[i]) <= 0.5)
-                around.append(s.second);
-        if (around.isEmpty())
-            continue;
-        std::sort(around.begin(), around.end());
-        const double off = gotV.times[i] - wantV.times[j] - around[around.size() / 2];
-        if (std::abs(off) > within)
-            return QStringLiteral("picture %1 at %2 s (the original's at %3 s) %4 s off the sound around it")
-                .arg(i)
-                .arg(gotV.times[i])
-                .arg(wantV.times[j])
-                .arg(off);
-        *after += wantV.times[j] >= from ? 1 : 0;
     }
     return QString();
 }
@@ -6994,131 +6953,6 @@ void TestVideoMp4Rebuild::soundWithTheChunksKeptAfterAWipedHead()
 
     // Every picture kept the original's, each at its time once the first is
     // placed where the original shows it.
-void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst_data()
-{
-    QTest::addColumn<QString>("original");
-    QTest::addColumn<QString>("sample"); // "other": the camera's other recording; "own": its own seconds
-    QTest::addColumn<QString>("zeros");  // "chunk": through a chunk of sound; "run": from a run's first
-                                         // picture on; "head": in the first picture
-    QTest::addColumn<int>("chunk");      // that chunk, or the chunk before that run (from 0)
-    // A camera that stores each chunk of sound before the run of pictures
-    // it plays with, its movie box removed and a stretch of its media data
-    // zeroed from the middle of a run's last picture through the chunk of
-    // sound after it into the next run's second picture: the sound after
-    // the zeros is the chunk of the run after them, a run's time ahead of
-    // the pictures beside it in the file. It plays with that run, the
-    // pictures after the zeros in step with it, however many pictures the
-    // zeros were counted to take (their time is estimated, and so named).
-    QTest::newRow("H.264 with B pictures, 10 a chunk at 30 a second, 48 kHz, the other recording")
-        << "avc-cam10first.mp4" << "other" << "chunk" << 5;
-    QTest::newRow("H.264 with B pictures, 10 a chunk, 48 kHz, its own seconds")
-        << "avc-cam10first.mp4" << "own" << "chunk" << 5;
-    QTest::newRow("HEVC with B pictures, 15 a chunk at 12.5 a second, 48 kHz, its own seconds")
-        << "hevc-cam15.mp4" << "own" << "chunk" << 2;
-    QTest::newRow("H.264, 15 a chunk, 16 kHz mono, the other recording") << "avc-cam15first.mp4" << "other"
-                                                                         << "chunk" << 2;
-    // Zeros from inside a run's first picture on, short of the next chunk,
-    // the sound whole: the pictures they took keep their time in the
-    // picture before them, the last of the run before, whose end against
-    // its chunk then tells nothing of the camera's rule.
-    QTest::newRow("H.264, 15 a chunk, 16 kHz mono, zeros from a run's first picture on, the other recording")
-        << "avc-cam15first.mp4" << "other" << "run" << 2;
-    // Zeros inside the first picture, after the first chunk of sound: the
-    // pictures up to the next key picture (the 21st, the sixth of the
-    // second run) are lost, and the key picture plays where its place in
-    // its run puts it against that run's chunk, not after all the sound
-    // stored before it.
-    QTest::newRow("H.264, 15 a chunk, 16 kHz mono, zeros in the first picture, the other recording")
-        << "avc-cam15first.mp4" << "other" << "head" << 0;
-    QTest::newRow("H.264, 15 a chunk, 16 kHz mono, zeros in the first picture, its own seconds")
-        << "avc-cam15first.mp4" << "own" << "head" << 0;
-}
-
-void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst()
-{
-    QFETCH(QString, original);
-    QFETCH(QString, sample);
-    QFETCH(QString, zeros);
-    QFETCH(int, chunk);
-    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
-    QTemporaryDir dir;
-    QString reference =
-        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
-    if (sample == QLatin1String("own")) {
-        // (Two and a half seconds of it from 2.5 s on, stream-copied.)
-        reference = dir.filePath(QStringLiteral("sample.mp4"));
-        const ProcessResult copied =
-            Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                           QStringLiteral("-ss"), QStringLiteral("2.5"), QStringLiteral("-i"),
-                                           info.filePath(), QStringLiteral("-t"), QStringLiteral("2.5"),
-                                           QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-c"),
-                                           QStringLiteral("copy"), reference});
-        QVERIFY2(copied.exitCode == 0, copied.err.constData());
-    }
-    QVERIFY2(QFileInfo::exists(reference), qPrintable(reference));
-    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
-    std::sort(packets.begin(), packets.end(),
-              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
-    QVERIFY(packets.size() > 16 && packets.front().type == "audio");
-    // The chunks of sound: where each begins among the packets.
-    QList<int> chunks;
-    for (int k = 0; k < packets.size(); ++k)
-        if (packets[k].type == "audio" && (k == 0 || packets[k - 1].type == "video"))
-            chunks.append(k);
-    qint64 at = 0, length = 0;
-    if (zeros == QLatin1String("run")) {
-        // (From a third into the run's first picture, 6 KiB, short of the
-        // next chunk.)
-        QVERIFY(chunk >= 2 && chunk + 2 < chunks.size());
-        int first = chunks[chunk];
-        while (first < packets.size() && packets[first].type == "audio")
-            ++first;
-        QVERIFY(first < packets.size());
-        at = packets[first].pos + packets[first].size / 3;
-        length = std::min<qint64>(6144, packets[chunks[chunk + 1]].pos - at - 1);
-    } else if (zeros == QLatin1String("chunk")) {
-        QVERIFY(chunk >= 2 && chunk + 2 < chunks.size());
-        const ProbedPacket& last = packets[chunks[chunk] - 1]; // the run's last picture before it
-        int second = chunks[chunk];
-        while (second < packets.size() && packets[second].type == "audio")
-            ++second;
-        ++second; // the next run's second picture
-        QVERIFY(second < packets.size() && packets[second].type == "video");
-        at = last.pos + last.size / 2;
-        length = packets[second].pos + packets[second].size / 2 - at;
-    } else {
-        // (From a third into the first picture, up to 16 KiB, short of the
-        // second chunk.)
-        QVERIFY(chunks.size() > 2 && packets[chunks[1] - 1].type == "video");
-        int k = 0;
-        while (packets[k].type == "audio")
-            ++k;
-        at = packets[k].pos + packets[k].size / 3;
-        length = std::min<qint64>(16384, packets[chunks[1]].pos - at - 1);
-    }
-    QVERIFY(length >= 4096);
-    int frames = 0, hit = 0;
-    for (const ProbedPacket& k : packets)
-        if (k.type == "audio") {
-            ++frames;
-            hit += k.pos < at + length && at < k.pos + k.size;
-        }
-    QByteArray d = ReadAll(info.filePath());
-    d.replace(int(at), int(length), QByteArray(int(length), '\0'));
-    qint64 moovAt = -1, moovSize = 0;
-    FindMovieBox(d, &moovAt, &moovSize);
-    QVERIFY(moovAt >= 0);
-    d.remove(int(moovAt), int(moovSize));
-    const QString damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
-    QVERIFY(WriteAll(damaged, d));
-    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), reference);
-    QVERIFY2(r.exitCode == 1 && r.partial && !r.output.isEmpty(), r.err.constData());
-
-    // Every picture decodes; the pictures from the first one lost on, a
-    // run's worth at least, play in step with the sound around them; every
-    // frame of sound the zeros left is kept (but one beside a picture they
-    // went through, whose end nothing tells); the status names the pictures
-    // lost with their time estimated, and no offset (there is none).
     QByteArray errors;
     const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
     const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
@@ -7291,6 +7125,182 @@ void TestVideoMp4Rebuild::lateSoundBesideItsOwnSeconds()
     }
     QVERIFY2(std::abs(worst) < 0.1,
              qPrintable(QStringLiteral("sound after its start plays %1 s off the pictures").arg(worst)));
+}
+
+// Lip sync picture by picture, as a viewer sees it: each picture of the
+// rebuilt movie that the original holds, shifted from its time by as much
+// as the sound played within half a second of it is (the median of those
+// frames' shifts), to within 45 ms and half a picture. The first picture
+// out of step, or empty; *after: the pictures weighed from `from` seconds
+// of the original on.
+QString PictureOutOfStep(const QString& orig, const QString& rebuilt, double from, int* after)
+{
+    const StreamFrames wantV = FramesOf(orig, "v").value(0), gotV = FramesOf(rebuilt, "v").value(0);
+    const StreamFrames wantA = FramesOf(orig, "a").value(0), gotA = FramesOf(rebuilt, "a").value(0);
+    QList<QPair<double, double>> sound; // each frame matched: its time in the movie, its shift
+    for (int i = 0; i < gotA.hashes.size(); ++i) {
+        const int j = wantA.hashes.indexOf(gotA.hashes[i]);
+        if (j >= 0)
+            sound.append({gotA.times[i], gotA.times[i] - wantA.times[j]});
+    }
+    QList<double> steps;
+    for (int j = 1; j < wantV.times.size(); ++j)
+        steps.append(wantV.times[j] - wantV.times[j - 1]);
+    std::sort(steps.begin(), steps.end());
+    const double within = 0.045 + (steps.isEmpty() ? 0.04 : steps[steps.size() / 2] / 2);
+    *after = 0;
+    for (int i = 0; i < gotV.hashes.size(); ++i) {
+        const int j = wantV.hashes.indexOf(gotV.hashes[i]);
+        if (j < 0)
+            continue;
+        QList<double> around;
+        for (const auto& s : sound)
+            if (std::abs(s.first - gotV.times[i]) <= 0.5)
+                around.append(s.second);
+        if (around.isEmpty())
+            continue;
+        std::sort(around.begin(), around.end());
+        const double off = gotV.times[i] - wantV.times[j] - around[around.size() / 2];
+        if (std::abs(off) > within)
+            return QStringLiteral("picture %1 at %2 s (the original's at %3 s) %4 s off the sound around it")
+                .arg(i)
+                .arg(gotV.times[i])
+                .arg(wantV.times[j])
+                .arg(off);
+        *after += wantV.times[j] >= from ? 1 : 0;
+    }
+    return QString();
+}
+
+void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("sample"); // "other": the camera's other recording; "own": its own seconds
+    QTest::addColumn<QString>("zeros");  // "chunk": through a chunk of sound; "run": from a run's first
+                                         // picture on; "head": in the first picture
+    QTest::addColumn<int>("chunk");      // that chunk, or the chunk before that run (from 0)
+    // A camera that stores each chunk of sound before the run of pictures
+    // it plays with, its movie box removed and a stretch of its media data
+    // zeroed from the middle of a run's last picture through the chunk of
+    // sound after it into the next run's second picture: the sound after
+    // the zeros is the chunk of the run after them, a run's time ahead of
+    // the pictures beside it in the file. It plays with that run, the
+    // pictures after the zeros in step with it, however many pictures the
+    // zeros were counted to take (their time is estimated, and so named).
+    QTest::newRow("H.264 with B pictures, 10 a chunk at 30 a second, 48 kHz, the other recording")
+        << "avc-cam10first.mp4" << "other" << "chunk" << 5;
+    QTest::newRow("H.264 with B pictures, 10 a chunk, 48 kHz, its own seconds")
+        << "avc-cam10first.mp4" << "own" << "chunk" << 5;
+    QTest::newRow("HEVC with B pictures, 15 a chunk at 12.5 a second, 48 kHz, its own seconds")
+        << "hevc-cam15.mp4" << "own" << "chunk" << 2;
+    QTest::newRow("H.264, 15 a chunk, 16 kHz mono, the other recording") << "avc-cam15first.mp4" << "other"
+                                                                         << "chunk" << 2;
+    // Zeros from inside a run's first picture on, short of the next chunk,
+    // the sound whole: the pictures they took keep their time in the
+    // picture before them, the last of the run before, whose end against
+    // its chunk then tells nothing of the camera's rule.
+    QTest::newRow("H.264, 15 a chunk, 16 kHz mono, zeros from a run's first picture on, the other recording")
+        << "avc-cam15first.mp4" << "other" << "run" << 2;
+    // Zeros inside the first picture, after the first chunk of sound: the
+    // pictures up to the next key picture (the 21st, the sixth of the
+    // second run) are lost, and the key picture plays where its place in
+    // its run puts it against that run's chunk, not after all the sound
+    // stored before it.
+    QTest::newRow("H.264, 15 a chunk, 16 kHz mono, zeros in the first picture, the other recording")
+        << "avc-cam15first.mp4" << "other" << "head" << 0;
+    QTest::newRow("H.264, 15 a chunk, 16 kHz mono, zeros in the first picture, its own seconds")
+        << "avc-cam15first.mp4" << "own" << "head" << 0;
+}
+
+void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, sample);
+    QFETCH(QString, zeros);
+    QFETCH(int, chunk);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    QTemporaryDir dir;
+    QString reference =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    if (sample == QLatin1String("own")) {
+        // (Two and a half seconds of it from 2.5 s on, stream-copied.)
+        reference = dir.filePath(QStringLiteral("sample.mp4"));
+        const ProcessResult copied =
+            Run(QStringLiteral("ffmpeg"), {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                           QStringLiteral("-ss"), QStringLiteral("2.5"), QStringLiteral("-i"),
+                                           info.filePath(), QStringLiteral("-t"), QStringLiteral("2.5"),
+                                           QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-c"),
+                                           QStringLiteral("copy"), reference});
+        QVERIFY2(copied.exitCode == 0, copied.err.constData());
+    }
+    QVERIFY2(QFileInfo::exists(reference), qPrintable(reference));
+    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    QVERIFY(packets.size() > 16 && packets.front().type == "audio");
+    // The chunks of sound: where each begins among the packets.
+    QList<int> chunks;
+    for (int k = 0; k < packets.size(); ++k)
+        if (packets[k].type == "audio" && (k == 0 || packets[k - 1].type == "video"))
+            chunks.append(k);
+    qint64 at = 0, length = 0;
+    if (zeros == QLatin1String("run")) {
+        // (From a third into the run's first picture, 6 KiB, short of the
+        // next chunk.)
+        QVERIFY(chunk >= 2 && chunk + 2 < chunks.size());
+        int first = chunks[chunk];
+        while (first < packets.size() && packets[first].type == "audio")
+            ++first;
+        QVERIFY(first < packets.size());
+        at = packets[first].pos + packets[first].size / 3;
+        length = std::min<qint64>(6144, packets[chunks[chunk + 1]].pos - at - 1);
+    } else if (zeros == QLatin1String("chunk")) {
+        QVERIFY(chunk >= 2 && chunk + 2 < chunks.size());
+        const ProbedPacket& last = packets[chunks[chunk] - 1]; // the run's last picture before it
+        int second = chunks[chunk];
+        while (second < packets.size() && packets[second].type == "audio")
+            ++second;
+        ++second; // the next run's second picture
+        QVERIFY(second < packets.size() && packets[second].type == "video");
+        at = last.pos + last.size / 2;
+        length = packets[second].pos + packets[second].size / 2 - at;
+    } else {
+        // (From a third into the first picture, up to 16 KiB, short of the
+        // second chunk.)
+        QVERIFY(chunks.size() > 2 && packets[chunks[1] - 1].type == "video");
+        int k = 0;
+        while (packets[k].type == "audio")
+            ++k;
+        at = packets[k].pos + packets[k].size / 3;
+        length = std::min<qint64>(16384, packets[chunks[1]].pos - at - 1);
+    }
+    QVERIFY(length >= 4096);
+    int frames = 0, hit = 0;
+    for (const ProbedPacket& k : packets)
+        if (k.type == "audio") {
+            ++frames;
+            hit += k.pos < at + length && at < k.pos + k.size;
+        }
+    QByteArray d = ReadAll(info.filePath());
+    d.replace(int(at), int(length), QByteArray(int(length), '\0'));
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    d.remove(int(moovAt), int(moovSize));
+    const QString damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), reference);
+    QVERIFY2(r.exitCode == 1 && r.partial && !r.output.isEmpty(), r.err.constData());
+
+    // Every picture decodes; the pictures from the first one lost on, a
+    // run's worth at least, play in step with the sound around them; every
+    // frame of sound the zeros left is kept (but one beside a picture they
+    // went through, whose end nothing tells); the status names the pictures
+    // lost with their time estimated, and no offset (there is none).
+    QByteArray errors;
+    const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
+    const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
+    QVERIFY2(errors.isEmpty(), errors.constData());
     double from = -1;
     for (int j = 0; j < want.hashes.size() && from < 0; ++j)
         if (!got.hashes.contains(want.hashes[j]))
