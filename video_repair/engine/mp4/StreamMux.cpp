@@ -1280,14 +1280,28 @@ PcmChunkTies PcmChunkTiesOf(const std::vector<Block>& video, const ExtractedStre
     const bool opensWithSound = items.front().kind == 1 && startClean;
     const bool endsWithSound = items.back().kind == 1;
     t.soundFirst = opensWithSound || (!endsWithSound && before >= after);
-    int misfits = 0;
-    for (size_t g = 1; g + 1 < t.chunks.size(); ++g) {
-        const PcmChunkTies::Chunk& c = t.chunks[g];
-        if (!whole(c) || !c.beforeWhole || !c.afterWhole)
-            continue;
-        misfits += lasts(c, t.soundFirst ? c.afterTo - c.afterFrom : c.beforeTo - c.beforeFrom) ? 0 : 1;
+    // (Without its movie box nothing tells whether the media data was cut
+    // at its end: a last chunk, or the last run before its end, is whole
+    // where that chunk lasts that run's time.)
+    if (!endClean && !t.chunks.empty()) {
+        PcmChunkTies::Chunk& c = t.chunks.back();
+        const bool lastItem = c.last + 1 == s.sound.size() && items.back().kind == 1;
+        if (t.soundFirst && !lastItem && c.afterTo == video.size() && c.beforeTo > c.beforeFrom)
+            c.afterWhole = lasts(c, c.afterTo - c.afterFrom);
+        else if (!t.soundFirst && lastItem && c.beforeWhole)
+            c.endsWhole = lasts(c, c.beforeTo - c.beforeFrom);
     }
-    t.camera = (t.soundFirst ? before : after) > 0 && misfits == 0;
+    int fits = 0, misfits = 0;
+    for (size_t g = 0; g < t.chunks.size(); ++g) {
+        const PcmChunkTies::Chunk& c = t.chunks[g];
+        const size_t run = t.soundFirst ? c.afterTo - c.afterFrom : c.beforeTo - c.beforeFrom;
+        if (!whole(c) || !(t.soundFirst ? c.afterWhole : c.beforeWhole))
+            continue;
+        const bool fit = lasts(c, run);
+        fits += fit && run >= 3 ? 1 : 0;
+        misfits += !fit && g > 0 && g + 1 < t.chunks.size() && c.beforeWhole && c.afterWhole ? 1 : 0;
+    }
+    t.camera = fits > 0 && misfits == 0;
     return t;
 }
 
