@@ -6508,24 +6508,28 @@ void TestVideoMp4Rebuild::cameraPcmAfterAStretchPlaysWithItsPictures_data()
 {
     QTest::addColumn<QString>("original"); // of the settings table, beside its "-ref" sample
     QTest::addColumn<int>("picture");      // the picture (in file order) the zeros begin in the middle of
-    QTest::addColumn<int>("chunk");        // the chunk of sound after it they end in (1: the next)
+    QTest::addColumn<bool>("inSound");     // or in the middle of the chunk of sound after it
+    QTest::addColumn<int>("chunk");        // the chunk of sound after that picture they end in (1: the next)
+    QTest::addColumn<int>("percent");      // how far into that chunk
     // 16-bit PCM in a camera's chunks, the movie box removed and zeros from
-    // the middle of a picture to 4 KiB into a chunk of sound after it: the
-    // stretch took pictures and the start of that chunk, whose rest lasts
-    // up to its run's end. Chunks of 30 pictures at 25 a second, each
-    // before its run (H.264), and at 30 a second with B pictures, each
-    // after it, beside samples of their own seconds; 15 at 12.5 a second
-    // before them (HEVC with B pictures), beside a sample of other noise;
-    // the zeros inside a middle run, inside the first run (no chunk before
-    // the stretch lasts a whole run kept), and through a whole chunk and
-    // its run. And 15 at 25 a second before them whose sound starts 0.5 s
-    // late, as the sample's does, the zeros inside the first run.
-    QTest::newRow("before its run, a middle run") << "avc-noise30firsts16own.mov" << 40 << 1;
-    QTest::newRow("before its run, the first run") << "avc-noise30firsts16own.mov" << 10 << 1;
-    QTest::newRow("after its run, B pictures, a middle run") << "avc-noise30bs16own.mov" << 40 << 1;
-    QTest::newRow("after its run, B pictures, the first run") << "avc-noise30bs16own.mov" << 10 << 1;
-    QTest::newRow("HEVC, through a chunk and its run") << "hevc-cam15firsts16.mov" << 20 << 2;
-    QTest::newRow("sound starting late, the first run") << "avc-noiselate15firsts16cam.mov" << 5 << 1;
+    // the middle of a picture into a chunk of sound after it: the stretch
+    // took pictures and the start of that chunk, whose rest lasts up to its
+    // run's end. Chunks of 30 pictures at 25 a second, each before its run
+    // (H.264), and at 30 a second with B pictures, each after it, beside
+    // samples of their own seconds; 15 at 12.5 a second before them (HEVC
+    // with B pictures), beside a sample of other noise; the zeros inside a
+    // middle run, inside the first run (no chunk before the stretch lasts a
+    // whole run kept), through a whole chunk and its run, and from inside a
+    // chunk of sound through the next run. And 15 at 25 a second before
+    // them whose sound starts 0.5 s late, as the sample's does, the zeros
+    // inside the first run.
+    QTest::newRow("before its run, a middle run") << "avc-noise30firsts16own.mov" << 40 << false << 1 << 50;
+    QTest::newRow("before its run, the first run") << "avc-noise30firsts16own.mov" << 10 << false << 1 << 50;
+    QTest::newRow("after its run, B pictures, a middle run") << "avc-noise30bs16own.mov" << 40 << false << 1 << 50;
+    QTest::newRow("after its run, B pictures, the first run") << "avc-noise30bs16own.mov" << 10 << false << 1 << 20;
+    QTest::newRow("after its run, from a chunk through a run") << "avc-noise30bs16own.mov" << 40 << true << 2 << 30;
+    QTest::newRow("HEVC, through a chunk and its run") << "hevc-cam15firsts16.mov" << 20 << false << 2 << 10;
+    QTest::newRow("sound starting late, the first run") << "avc-noiselate15firsts16cam.mov" << 5 << false << 1 << 50;
 }
 
 // Each chunk of a camera's PCM lasts its run of pictures to the sample
@@ -6539,7 +6543,9 @@ void TestVideoMp4Rebuild::cameraPcmAfterAStretchPlaysWithItsPictures()
 {
     QFETCH(QString, original);
     QFETCH(int, picture);
+    QFETCH(bool, inSound);
     QFETCH(int, chunk);
+    QFETCH(int, percent);
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString orig = info.filePath();
     const QString sample = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
@@ -6556,14 +6562,22 @@ void TestVideoMp4Rebuild::cameraPcmAfterAStretchPlaysWithItsPictures()
             video.append(k);
     QVERIFY(picture < video.size());
     const ProbedPacket& hit = video[picture];
-    // (The chunk-th chunk of sound stored after that picture: its first packet.)
-    qint64 to = -1;
-    for (int i = 0, seen = 0; i < packets.size() && to < 0; ++i)
-        if (packets[i].type == "audio" && packets[i].pos > hit.pos && i > 0 && packets[i - 1].type == "video"
-            && ++seen == chunk)
-            to = packets[i].pos + 4096;
-    QVERIFY(to > 0);
-    const qint64 from = hit.pos + hit.size / 2;
+    // The chunks of sound stored after that picture: where each begins and
+    // ends (at the next picture, or the end of the media data).
+    QList<QPair<qint64, qint64>> chunks;
+    for (int i = 1; i < packets.size(); ++i)
+        if (packets[i].type == "audio" && packets[i].pos > hit.pos && packets[i - 1].type == "video") {
+            int j = i;
+            while (j + 1 < packets.size() && packets[j + 1].type == "audio")
+                ++j;
+            chunks.append({packets[i].pos, packets[j].pos + packets[j].size});
+        }
+    QVERIFY(chunks.size() >= chunk);
+    const auto into = [&](int c, int share) {
+        return chunks[c - 1].first + (chunks[c - 1].second - chunks[c - 1].first) * share / 100;
+    };
+    const qint64 from = inSound ? into(1, 50) : hit.pos + hit.size / 2, to = into(chunk, percent);
+    QVERIFY(to > from);
     d.replace(int(from), int(to - from), QByteArray(int(to - from), '\0'));
     d.remove(int(moovAt), int(moovSize));
     QTemporaryDir dir;
