@@ -6522,7 +6522,11 @@ void TestVideoMp4Rebuild::cameraPcmAfterAStretchPlaysWithItsPictures_data()
     // whole run kept), through a whole chunk and its run, and from inside a
     // chunk of sound through the next run. And 15 at 25 a second before
     // them whose sound starts 0.5 s late, as the sample's does, the zeros
-    // inside the first run.
+    // inside the first run; and 30 at 30 a second after them whose sound
+    // starts 0.5 s late, beside a sample of its own seconds, the zeros
+    // inside its second run: of the chunks found whole only the first and
+    // the last, which do not last their runs (the first starts late, the
+    // last holds all the sound left), are no stretch's.
     QTest::newRow("before its run, a middle run") << "avc-noise30firsts16own.mov" << 40 << false << 1 << 50;
     QTest::newRow("before its run, the first run") << "avc-noise30firsts16own.mov" << 10 << false << 1 << 50;
     QTest::newRow("after its run, B pictures, a middle run") << "avc-noise30bs16own.mov" << 40 << false << 1 << 50;
@@ -6530,6 +6534,7 @@ void TestVideoMp4Rebuild::cameraPcmAfterAStretchPlaysWithItsPictures_data()
     QTest::newRow("after its run, from a chunk through a run") << "avc-noise30bs16own.mov" << 40 << true << 2 << 30;
     QTest::newRow("HEVC, through a chunk and its run") << "hevc-cam15firsts16.mov" << 20 << false << 2 << 10;
     QTest::newRow("sound starting late, the first run") << "avc-noiselate15firsts16cam.mov" << 5 << false << 1 << 50;
+    QTest::newRow("sound starting late, no middle chunk whole") << "avc-late30s16own.mov" << 40 << false << 1 << 50;
 }
 
 // Each chunk of a camera's PCM lasts its run of pictures to the sample

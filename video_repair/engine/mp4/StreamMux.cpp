@@ -1291,9 +1291,15 @@ PcmChunkTies PcmChunkTiesOf(const std::vector<Block>& video, const ExtractedStre
         else if (!t.soundFirst && lastItem && c.beforeWhole)
             c.endsWhole = lasts(c, c.beforeTo - c.beforeFrom);
     }
+    // (Or, in a short recording whose whole chunks are its first and its
+    // last, where every run found whole between them holds 3 pictures or
+    // more: no muxer's interleave.)
     int fits = 0, misfits = 0;
+    size_t shortest = ~size_t(0);
     for (size_t g = 0; g < t.chunks.size(); ++g) {
         const PcmChunkTies::Chunk& c = t.chunks[g];
+        if (c.beforeWhole && c.beforeTo > c.beforeFrom)
+            shortest = std::min(shortest, c.beforeTo - c.beforeFrom);
         const size_t run = t.soundFirst ? c.afterTo - c.afterFrom : c.beforeTo - c.beforeFrom;
         if (!whole(c) || !(t.soundFirst ? c.afterWhole : c.beforeWhole))
             continue;
@@ -1301,7 +1307,7 @@ PcmChunkTies PcmChunkTiesOf(const std::vector<Block>& video, const ExtractedStre
         fits += fit && run >= 3 ? 1 : 0;
         misfits += !fit && g > 0 && g + 1 < t.chunks.size() && c.beforeWhole && c.afterWhole ? 1 : 0;
     }
-    t.camera = fits > 0 && misfits == 0;
+    t.camera = misfits == 0 && (fits > 0 || (shortest != ~size_t(0) && shortest >= 3));
     return t;
 }
 
@@ -1319,19 +1325,21 @@ PcmChunkTies PcmChunkTiesOf(const std::vector<Block>& video, const ExtractedStre
 // are kept, but where that sound would come back early. next: the first found picture after the stretch; slotOf: the
 // decode place of each found picture before it (-1: none); decoded: the
 // pictures' decode places before the stretch; silenceSoFar: the frames of
-// silence put before earlier stretches' sound. False where nothing after
-// the stretch, up to the next one, ties its sound.
+// silence put before earlier stretches' sound. *tied: a chunk before the
+// stretch told the shift. False where nothing after the stretch, up to the
+// next one, ties its sound.
 bool PlacePcmAcrossStretch(const PcmChunkTies& t, size_t hole, const FoundPiece& h, size_t next,
                            const std::vector<int64_t>& slotOf, uint64_t decoded, uint64_t silenceSoFar,
                            uint64_t frameBytes, double perPicture, double meanPicture, int64_t knownLost,
-                           double* shift, bool* shiftKnown, uint64_t* pictures, uint64_t* silence)
+                           double* shift, bool* shiftKnown, bool* tied, uint64_t* pictures, uint64_t* silence)
 {
     size_t k = 0;
     int end = 0;
+    *tied = false;
     for (const PcmChunkTies::Chunk& c : t.chunks)
         if (c.holesBefore == hole && t.TieOf(c, &k, &end) && k < next && k < slotOf.size() && slotOf[k] >= 0) {
             *shift = double(t.FramesTo(c) + silenceSoFar) - (double(slotOf[k]) + end) * perPicture;
-            *shiftKnown = true;
+            *shiftKnown = *tied = true;
         }
     const auto after = std::find_if(t.chunks.begin(), t.chunks.end(), [&](const PcmChunkTies::Chunk& c) {
         return c.holesBefore == hole + 1 && t.TieOf(c, &k, &end) && k >= next;
@@ -1698,9 +1706,18 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             // is in step as it is.)
             if (ties.camera && !holeInPicture[hole]) {
                 uint64_t pictures = 0, silence = 0;
-                if (PlacePcmAcrossStretch(ties, hole, h, i, slotOf, pictureSlots, pcmSilenceSoFar, frameBytes,
-                                          perPicture, meanPicture, byCounts ? int64_t(lost) : -1, &pcmShift,
-                                          &pcmShiftKnown, &pictures, &silence)) {
+                bool tied = false;
+                const bool placed = PlacePcmAcrossStretch(ties, hole, h, i, slotOf, pictureSlots, pcmSilenceSoFar,
+                                                          frameBytes, perPicture, meanPicture,
+                                                          byCounts ? int64_t(lost) : -1, &pcmShift, &pcmShiftKnown,
+                                                          &tied, &pictures, &silence);
+                // (A chunk before the first stretch, the first pictures kept
+                // the recording's, tells how late the sound started.)
+                if (tied && hole == 0 && pcmShift <= -1 && firstKey == 0 && plan->headSoundFrames == 0
+                    && plan->pcmLateFrames == 0 && video.front().offset < s.sound.front().offset
+                    && (s.wiped.empty() || s.wiped.front().offset > video.front().offset))
+                    plan->pcmLateFrames = uint64_t(std::llround(std::min(-pcmShift, 1e12))), plan->pcmLateTold = true;
+                if (placed) {
                     lost = pictures;
                     const auto piece = std::lower_bound(s.sound.begin(), s.sound.end(), h.offset + h.length,
                                                         [](const FoundPiece& p, uint64_t o) { return p.offset < o; });
