@@ -6553,7 +6553,8 @@ void TestVideoMp4Rebuild::cameraPcmAfterAStretchPlaysWithItsPictures()
     QFETCH(int, percent);
     const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
     const QString orig = info.filePath();
-    const QString sample = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
     QByteArray d = ReadAll(orig);
     qint64 moovAt = -1, moovSize = 0;
     FindMovieBox(d, &moovAt, &moovSize);
@@ -6604,7 +6605,8 @@ void TestVideoMp4Rebuild::cameraPcmAfterAStretchPlaysWithItsPictures()
     // (Pictures of a group the stretch cut, next to those it took, may be
     // shown in another order: those within three pictures of one lost are
     // not compared.)
-    const double step = want.times.size() > 1 ? (want.times.last() - want.times.first()) / (want.times.size() - 1) : 0.04;
+    const double step =
+        want.times.size() > 1 ? (want.times.last() - want.times.first()) / (want.times.size() - 1) : 0.04;
     QList<double> lost;
     for (int j = 0; j < want.hashes.size(); ++j)
         if (!got.hashes.contains(want.hashes[j]))
@@ -6623,7 +6625,8 @@ void TestVideoMp4Rebuild::cameraPcmAfterAStretchPlaysWithItsPictures()
             continue; // (silence: what the stretch took)
         const int was = heard.indexOf(heardHere);
         QVERIFY2(was >= 0 && was % frame == 0,
-                 qPrintable(QStringLiteral("the sound at the picture of %1 s is none of the original's").arg(want.times[j])));
+                 qPrintable(
+                     QStringLiteral("the sound at the picture of %1 s is none of the original's").arg(want.times[j])));
         // The picture is as far off its time as the sound played with it.
         const double pictureOff = got.times[i] - want.times[j];
         const double soundOff = got.times[i] - (wasFrom + double(was / frame) / rate);

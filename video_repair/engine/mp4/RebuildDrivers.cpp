@@ -1164,8 +1164,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         for (const StreamPlan::PcmSilence& quiet : plan.pcmSilences) {
             FoundPiece zeros{0, 0};
             for (const FoundPiece& w : streams.wiped)
-                if (w.offset >= quiet.stretch.offset && w.offset + w.length <= quiet.stretch.offset + quiet.stretch.length
-                    && w.length > zeros.length)
+                if (w.offset >= quiet.stretch.offset
+                    && w.offset + w.length <= quiet.stretch.offset + quiet.stretch.length && w.length > zeros.length)
                     zeros = w;
             uint64_t left = quiet.frames * PcmBytesPerTime(ref);
             if (quiet.piece != piece || left == 0 || zeros.length == 0 || left > UINT32_MAX)
@@ -1524,7 +1524,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                           && w.offset < q.stretch.offset + q.stretch.length;
                                })
                && std::none_of(streams.wipedInsidePicture.begin(), streams.wipedInsidePicture.end(),
-                            [&](const FoundPiece& p) { return p.offset == w.offset; })
+                               [&](const FoundPiece& p) { return p.offset == w.offset; })
                && std::any_of(plan.blocks.begin(), plan.blocks.end(),
                               [&](const MuxBlock& b) { return b.offset < w.offset; });
     });
@@ -1796,8 +1796,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     if (pcm && !plan.pcmSilences.empty() && res.soundLeftOut.isEmpty() && described.soundTimeScale > 0
         && ref.sampleRate > 0) {
         const CameraSoundEdit edit = CameraSoundEditOf(described);
-        const double start =
-            double(edit.startMicroseconds) / 1e6 - double(edit.skipped) / described.soundTimeScale;
+        const double start = double(edit.startMicroseconds) / 1e6 - double(edit.skipped) / described.soundTimeScale;
         const double perSecond = double(PcmBytesPerTime(ref)) * ref.sampleRate;
         uint64_t before = 0;
         for (const MuxBlock& b : plan.blocks) {

@@ -1190,13 +1190,13 @@ struct PcmChunkTies {
 };
 
 // The chunks of PCM the walk found between the runs of pictures, and how
-// the camera stored them. Before their runs where the media data opens
-// with sound; else the side whose runs the whole chunks last as long as
-// (more of them; after them where as many do, as where every run is as
-// long, which ties them alike on both sides of a stretch). A camera's:
-// some whole chunk between two whole runs of 3 pictures or more lasts its
-// run's time, and none but the first and the last (whose sound may start
-// late or end early) lasts another.
+// the camera stored them: before their runs where the media data opens
+// with sound, after them where it ends with sound; else the side whose
+// runs the whole chunks last as long as (more of them; before them where
+// as many do, as where every run is as long, which ties them alike on both
+// sides of a stretch). A camera's: some whole chunk beside a whole run of
+// 3 pictures or more lasts its run's time, and none but the first and the
+// last (whose sound may start late or end early) lasts another.
 PcmChunkTies PcmChunkTiesOf(const std::vector<Block>& video, const ExtractedStreams& s,
                             const std::vector<FoundPiece>& holes, uint64_t frameBytes, double perPicture)
 {
@@ -1226,11 +1226,11 @@ PcmChunkTies PcmChunkTiesOf(const std::vector<Block>& video, const ExtractedStre
     // (Zeros before the first piece or after the last one, a wiped head or
     // end, or a cut, leave that end unclean.)
     const uint64_t firstAt = items.front().at, lastAt = items.back().at;
-    const bool startClean = std::none_of(s.wiped.begin(), s.wiped.end(),
-                                         [&](const FoundPiece& w) { return w.offset < firstAt; });
-    const bool endClean = !s.cut && s.endStretch.length == 0
-                          && std::none_of(s.wiped.begin(), s.wiped.end(),
-                                          [&](const FoundPiece& w) { return w.offset >= lastAt; });
+    const bool startClean =
+        std::none_of(s.wiped.begin(), s.wiped.end(), [&](const FoundPiece& w) { return w.offset < firstAt; });
+    const bool endClean =
+        !s.cut && s.endStretch.length == 0
+        && std::none_of(s.wiped.begin(), s.wiped.end(), [&](const FoundPiece& w) { return w.offset >= lastAt; });
     size_t holesSeen = 0;
     for (size_t n = 0; n < items.size();) {
         if (items[n].kind != 1) {
@@ -1322,16 +1322,17 @@ PcmChunkTies PcmChunkTiesOf(const std::vector<Block>& video, const ExtractedStre
 // and the silence that puts the first chunk after it at its tie (never
 // less than none: more pictures where the sound would come back early).
 // Known pictures lost (knownLost >= 0, their picture order counts tell)
-// are kept, but where that sound would come back early. next: the first found picture after the stretch; slotOf: the
-// decode place of each found picture before it (-1: none); decoded: the
-// pictures' decode places before the stretch; silenceSoFar: the frames of
-// silence put before earlier stretches' sound. *tied: a chunk before the
-// stretch told the shift. False where nothing after the stretch, up to the
-// next one, ties its sound.
+// are kept, but where that sound would come back early. next: the first
+// found picture after the stretch; slotOf: the decode place of each found
+// picture before it (-1: none); decoded: the pictures' decode places
+// before the stretch; silenceSoFar: the frames of silence put before
+// earlier stretches' sound. *tied: a chunk before the stretch told the
+// shift. False where nothing after the stretch, up to the next one, ties
+// its sound.
 bool PlacePcmAcrossStretch(const PcmChunkTies& t, size_t hole, const FoundPiece& h, size_t next,
                            const std::vector<int64_t>& slotOf, uint64_t decoded, uint64_t silenceSoFar,
-                           uint64_t frameBytes, double perPicture, double meanPicture, int64_t knownLost,
-                           double* shift, bool* shiftKnown, bool* tied, uint64_t* pictures, uint64_t* silence)
+                           uint64_t frameBytes, double perPicture, double meanPicture, int64_t knownLost, double* shift,
+                           bool* shiftKnown, bool* tied, uint64_t* pictures, uint64_t* silence)
 {
     size_t k = 0;
     int end = 0;
@@ -1347,8 +1348,8 @@ bool PlacePcmAcrossStretch(const PcmChunkTies& t, size_t hole, const FoundPiece&
     if (!*shiftKnown || after == t.chunks.end() || frameBytes == 0 || perPicture <= 0)
         return false;
     // (silence = base + lost * perPicture)
-    const double base = (double(decoded) + double(k - next) + end) * perPicture + *shift
-                        - double(t.FramesTo(*after) + silenceSoFar);
+    const double base =
+        (double(decoded) + double(k - next) + end) * perPicture + *shift - double(t.FramesTo(*after) + silenceSoFar);
     const double least = base < 0 ? std::ceil(-base / perPicture - 1e-9) : 0;
     double lost = knownLost >= 0 ? double(knownLost)
                                  : std::round((double(h.length) - base * double(frameBytes))
@@ -1471,10 +1472,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         // (PCM: a wiped stretch inside that run took pictures of it, and
         // the pictures after it up to the next sound are other runs': they
         // do not tell the run's time.)
-        const bool runBroken = pcm && std::any_of(s.wiped.begin(), s.wiped.end(), [&](const FoundPiece& w) {
-                                   return w.offset > video.front().offset
-                                          && (next == s.sound.end() || w.offset < next->offset);
-                               });
+        const bool runBroken =
+            pcm && std::any_of(s.wiped.begin(), s.wiped.end(), [&](const FoundPiece& w) {
+                return w.offset > video.front().offset && (next == s.sound.end() || w.offset < next->offset);
+            });
         if (frames > 0 && pictures >= 3 && shortOfRun && !runBroken)
             plan->headSoundFrames = frames, plan->headPictures = pictures;
         // (A cut that left no sound after that run may have ended it early:
@@ -1641,9 +1642,9 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     uint64_t pcmSilenceSoFar = 0;
     if (ties.camera) {
         const uint64_t opens = std::min(video.front().offset, s.sound.front().offset);
-        pcmShiftKnown = firstKey == 0 && plan->headSoundFrames == 0
-                        && std::none_of(s.wiped.begin(), s.wiped.end(),
-                                        [&](const FoundPiece& w) { return w.offset < opens; });
+        pcmShiftKnown =
+            firstKey == 0 && plan->headSoundFrames == 0
+            && std::none_of(s.wiped.begin(), s.wiped.end(), [&](const FoundPiece& w) { return w.offset < opens; });
         uint64_t bytes = 0;
         for (const FoundPiece& u : s.nalUnits)
             bytes += u.length;
@@ -1707,10 +1708,9 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             if (ties.camera && !holeInPicture[hole]) {
                 uint64_t pictures = 0, silence = 0;
                 bool tied = false;
-                const bool placed = PlacePcmAcrossStretch(ties, hole, h, i, slotOf, pictureSlots, pcmSilenceSoFar,
-                                                          frameBytes, perPicture, meanPicture,
-                                                          byCounts ? int64_t(lost) : -1, &pcmShift, &pcmShiftKnown,
-                                                          &tied, &pictures, &silence);
+                const bool placed = PlacePcmAcrossStretch(
+                    ties, hole, h, i, slotOf, pictureSlots, pcmSilenceSoFar, frameBytes, perPicture, meanPicture,
+                    byCounts ? int64_t(lost) : -1, &pcmShift, &pcmShiftKnown, &tied, &pictures, &silence);
                 // (A chunk before the first stretch, the first pictures kept
                 // the recording's, tells how late the sound started.)
                 if (tied && hole == 0 && pcmShift <= -1 && firstKey == 0 && plan->headSoundFrames == 0
