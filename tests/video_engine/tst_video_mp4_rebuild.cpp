@@ -771,6 +771,8 @@ private slots:
     void lateSoundBesideItsOwnSeconds();
     void soundAfterZerosInChunksStoredFirst_data();
     void soundAfterZerosInChunksStoredFirst();
+    void cameraPcmAfterAStretchPlaysWithItsPictures_data();
+    void cameraPcmAfterAStretchPlaysWithItsPictures();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -7322,6 +7324,142 @@ void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst()
                  "about \\d+ pictures were lost in wiped stretches from [0-9.]+ s on \\(the time they took is estimated\\)")))
                  && !told.contains(QLatin1String("against its pictures")),
              qPrintable(told));
+}
+
+void TestVideoMp4Rebuild::cameraPcmAfterAStretchPlaysWithItsPictures_data()
+{
+    QTest::addColumn<QString>("original"); // of the settings table, beside its "-ref" sample
+    QTest::addColumn<int>("picture");      // the picture (in file order) the zeros begin in the middle of
+    QTest::addColumn<bool>("inSound");     // or in the middle of the chunk of sound after it
+    QTest::addColumn<int>("chunk");        // the chunk of sound after that picture they end in (1: the next)
+    QTest::addColumn<int>("percent");      // how far into that chunk
+    // 16-bit PCM in a camera's chunks, the movie box removed and zeros from
+    // the middle of a picture into a chunk of sound after it: the stretch
+    // took pictures and the start of that chunk, whose rest lasts up to its
+    // run's end. Chunks of 30 pictures at 25 a second, each before its run
+    // (H.264), and at 30 a second with B pictures, each after it, beside
+    // samples of their own seconds; 15 at 12.5 a second before them (HEVC
+    // with B pictures), beside a sample of other noise; the zeros inside a
+    // middle run, inside the first run (no chunk before the stretch lasts a
+    // whole run kept), through a whole chunk and its run, and from inside a
+    // chunk of sound through the next run. And 15 at 25 a second before
+    // them whose sound starts 0.5 s late, as the sample's does, the zeros
+    // inside the first run; and 30 at 30 a second after them whose sound
+    // starts 0.5 s late, beside a sample of its own seconds, the zeros
+    // inside its second run: of the chunks found whole only the first and
+    // the last, which do not last their runs (the first starts late, the
+    // last holds all the sound left), are no stretch's.
+    QTest::newRow("before its run, a middle run") << "avc-noise30firsts16own.mov" << 40 << false << 1 << 50;
+    QTest::newRow("before its run, the first run") << "avc-noise30firsts16own.mov" << 10 << false << 1 << 50;
+    QTest::newRow("after its run, B pictures, a middle run") << "avc-noise30bs16own.mov" << 40 << false << 1 << 50;
+    QTest::newRow("after its run, B pictures, the first run") << "avc-noise30bs16own.mov" << 10 << false << 1 << 20;
+    QTest::newRow("after its run, from a chunk through a run") << "avc-noise30bs16own.mov" << 40 << true << 2 << 30;
+    QTest::newRow("HEVC, through a chunk and its run") << "hevc-cam15firsts16.mov" << 20 << false << 2 << 10;
+    QTest::newRow("sound starting late, the first run") << "avc-noiselate15firsts16cam.mov" << 5 << false << 1 << 50;
+    QTest::newRow("sound starting late, no middle chunk whole") << "avc-late30s16own.mov" << 40 << false << 1 << 50;
+}
+
+// Each chunk of a camera's PCM lasts its run of pictures to the sample
+// frame, so that the sound after a wiped stretch is placed by the pictures
+// stored beside it: every picture kept plays with the sound of its time in
+// the original (the output's sound at it is the original's at its time,
+// up to as much as the picture is off its time: the time the stretch took
+// is estimated), what the stretch took plays as silence, and the status
+// names the pictures lost and that silence, not sound that plays early.
+void TestVideoMp4Rebuild::cameraPcmAfterAStretchPlaysWithItsPictures()
+{
+    QFETCH(QString, original);
+    QFETCH(int, picture);
+    QFETCH(bool, inSound);
+    QFETCH(int, chunk);
+    QFETCH(int, percent);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString orig = info.filePath();
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QByteArray d = ReadAll(orig);
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt > 0);
+    QList<ProbedPacket> packets = ProbedPackets(orig);
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    QList<ProbedPacket> video;
+    for (const ProbedPacket& k : packets)
+        if (k.type == "video")
+            video.append(k);
+    QVERIFY(picture < video.size());
+    const ProbedPacket& hit = video[picture];
+    // The chunks of sound stored after that picture: where each begins and
+    // ends (at the next picture, or the end of the media data).
+    QList<QPair<qint64, qint64>> chunks;
+    for (int i = 1; i < packets.size(); ++i)
+        if (packets[i].type == "audio" && packets[i].pos > hit.pos && packets[i - 1].type == "video") {
+            int j = i;
+            while (j + 1 < packets.size() && packets[j + 1].type == "audio")
+                ++j;
+            chunks.append({packets[i].pos, packets[j].pos + packets[j].size});
+        }
+    QVERIFY(chunks.size() >= chunk);
+    const auto into = [&](int c, int share) {
+        return chunks[c - 1].first + (chunks[c - 1].second - chunks[c - 1].first) * share / 100;
+    };
+    const qint64 from = inSound ? into(1, 50) : hit.pos + hit.size / 2, to = into(chunk, percent);
+    QVERIFY(to > from);
+    d.replace(int(from), int(to - from), QByteArray(int(to - from), '\0'));
+    d.remove(int(moovAt), int(moovSize));
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+    QVERIFY2(r.exitCode == 1 && r.err.contains("pictures were lost in wiped stretches from")
+                 && r.err.contains("was lost with a wiped stretch: it plays as silence there")
+                 && !r.err.contains("plays early"),
+             r.err.constData());
+
+    const StreamFrames want = FramesOf(orig, "v").value(0), got = FramesOf(r.output, "v").value(0);
+    const double wasFrom = FramesOf(orig, "a").value(0).times.value(0);
+    const double nowFrom = FramesOf(r.output, "a").value(0).times.value(0);
+    const QByteArray heard = DecodeOnce(orig, PlayedSound).played, played = DecodeOnce(r.output, PlayedSound).played;
+    const int frame = 4, rate = 48000, span = 480 * frame; // stereo 16-bit; 10 ms
+    QVERIFY(!got.hashes.isEmpty() && !played.isEmpty());
+    // (Pictures of a group the stretch cut, next to those it took, may be
+    // shown in another order: those within three pictures of one lost are
+    // not compared.)
+    const double step =
+        want.times.size() > 1 ? (want.times.last() - want.times.first()) / (want.times.size() - 1) : 0.04;
+    QList<double> lost;
+    for (int j = 0; j < want.hashes.size(); ++j)
+        if (!got.hashes.contains(want.hashes[j]))
+            lost.append(want.times[j]);
+    int compared = 0;
+    for (int i = 0; i < got.hashes.size(); ++i) {
+        const int j = want.hashes.indexOf(got.hashes[i]);
+        QVERIFY2(j >= 0, "a picture the original lacks");
+        if (std::any_of(lost.begin(), lost.end(), [&](double t) { return std::abs(t - want.times[j]) < 3.5 * step; }))
+            continue;
+        const qint64 at = qint64(std::llround((got.times[i] - nowFrom) * rate)) * frame;
+        if (at < 0 || at + span > played.size())
+            continue;
+        const QByteArray heardHere = played.mid(int(at), span);
+        if (heardHere.count('\0') == heardHere.size())
+            continue; // (silence: what the stretch took)
+        const int was = heard.indexOf(heardHere);
+        QVERIFY2(was >= 0 && was % frame == 0,
+                 qPrintable(
+                     QStringLiteral("the sound at the picture of %1 s is none of the original's").arg(want.times[j])));
+        // The picture is as far off its time as the sound played with it.
+        const double pictureOff = got.times[i] - want.times[j];
+        const double soundOff = got.times[i] - (wasFrom + double(was / frame) / rate);
+        QVERIFY2(std::abs(pictureOff - soundOff) < 0.01,
+                 qPrintable(QStringLiteral("the picture of %1 s plays %2 s off, the sound with it %3 s off")
+                                .arg(want.times[j])
+                                .arg(pictureOff)
+                                .arg(soundOff)));
+        ++compared;
+    }
+    QVERIFY(compared > got.hashes.size() / 3);
 }
 
 } // namespace tst_video_mp4_rebuild

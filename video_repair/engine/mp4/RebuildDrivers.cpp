@@ -1305,6 +1305,29 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     size_t lastPicture = plan.blocks.size();
     for (size_t j = 0; j < plan.blocks.size(); ++j)
         lastPicture = plan.blocks[j].track == 1 ? j : lastPicture;
+    // Silence before the PCM after a wiped stretch of a camera's chunks:
+    // that stretch's zeros, as many sample frames of them as put the sound
+    // after it in step with the pictures stored beside it (its longest run
+    // of zeros over again where it took more time than they hold).
+    const auto silenceBefore = [&](size_t piece) {
+        for (const StreamPlan::PcmSilence& quiet : plan.pcmSilences) {
+            FoundPiece zeros{0, 0};
+            for (const FoundPiece& w : streams.wiped)
+                if (w.offset >= quiet.stretch.offset
+                    && w.offset + w.length <= quiet.stretch.offset + quiet.stretch.length && w.length > zeros.length)
+                    zeros = w;
+            uint64_t left = quiet.frames * PcmBytesPerTime(ref);
+            if (quiet.piece != piece || left == 0 || zeros.length == 0 || left > UINT32_MAX)
+                continue;
+            samples.samples.append({true, uint32_t(left)});
+            while (left > 0) {
+                const uint64_t n = std::min(left, zeros.length);
+                for (const FoundPiece& at : filePieces(zeros.offset + zeros.length - n, n))
+                    kept.append({UnitIndexEntry::Sound, at.offset, at.length});
+                left -= n;
+            }
+        }
+    };
     for (size_t j = 0; j < plan.blocks.size(); ++j) {
         const MuxBlock& b = plan.blocks[j];
         if (b.track == 1) {
@@ -1339,6 +1362,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             held.push_back(b.heldAfter);
         } else {
             const FoundPiece& sound = streams.sound[b.first];
+            silenceBefore(b.first);
             for (const FoundPiece& piece : filePieces(sound.offset, sound.length))
                 kept.append({UnitIndexEntry::Sound, piece.offset, piece.length});
             if (!ref.pcmTrackFrameBytes.empty()) {
@@ -1688,10 +1712,16 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // wiped head, before everything kept, moves nothing after it.)
     // (Fewer zeros than a wiped stretch's took less of the PCM than a
     // sound frame's time.)
+    // (Nor where the sound after it was placed by the camera's chunks.)
     const auto tookSound = std::find_if(streams.wiped.begin(), streams.wiped.end(), [&](const FoundPiece& w) {
         return w.length >= kWipedStretchBytes && w.offset != streams.pcmRestTimed.offset
+               && std::none_of(plan.pcmSilences.begin(), plan.pcmSilences.end(),
+                               [&](const StreamPlan::PcmSilence& q) {
+                                   return w.offset >= q.stretch.offset
+                                          && w.offset < q.stretch.offset + q.stretch.length;
+                               })
                && std::none_of(streams.wipedInsidePicture.begin(), streams.wipedInsidePicture.end(),
-                            [&](const FoundPiece& p) { return p.offset == w.offset; })
+                               [&](const FoundPiece& p) { return p.offset == w.offset; })
                && std::any_of(plan.blocks.begin(), plan.blocks.end(),
                               [&](const MuxBlock& b) { return b.offset < w.offset; });
     });
@@ -1910,11 +1940,25 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // Zeros inside PCM taken for its silence between sound that is not
     // silent: named, when and how long.
     // (The sound starts where the movie's edit puts it.)
+    // (The silence put before the sound after a wiped stretch plays first,
+    // see silenceBefore.)
+    const auto silenceBytesAt = [&](size_t piece) {
+        uint64_t bytes = 0;
+        for (const StreamPlan::PcmSilence& quiet : plan.pcmSilences)
+            bytes += quiet.piece == piece ? quiet.frames * PcmBytesPerTime(ref) : 0;
+        return bytes;
+    };
     if (pcm && !streams.silentZeros.empty() && described.soundTimeScale > 0) {
         std::vector<FoundPiece> kept;
         for (const MuxBlock& b : plan.blocks)
-            if (b.track == 2)
+            if (b.track == 2) {
+                // (Within its stretch, where no zeros taken for silence lie.)
+                for (const StreamPlan::PcmSilence& quiet : plan.pcmSilences)
+                    if (quiet.piece == b.first && quiet.frames > 0)
+                        kept.push_back({quiet.stretch.offset,
+                                        std::min(quiet.stretch.length, quiet.frames * PcmBytesPerTime(ref))});
                 kept.push_back(streams.sound[b.first]);
+            }
         const CameraSoundEdit edit = CameraSoundEditOf(described);
         const double start =
             double(edit.startMicroseconds) / 1e6 - double(edit.skipped) / described.soundTimeScale;
@@ -1933,6 +1977,7 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         for (const MuxBlock& b : plan.blocks)
             if (b.track == 2 && !found) {
                 const FoundPiece& p = streams.sound[b.first];
+                before += silenceBytesAt(b.first);
                 if (p.offset + p.length > streams.pcmRestTimed.offset)
                     found = true;
                 else
@@ -1955,6 +2000,31 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                                      "as silence there")
                           .arg(from, seconds);
             res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
+        }
+    }
+    // The sound a wiped stretch took beside PCM in a camera's chunks: the
+    // stretch's zeros play as its silence, as long as the stretch is
+    // estimated to have taken, and the sound after it in step with its
+    // pictures: named, from when and about how long.
+    if (pcm && !plan.pcmSilences.empty() && res.soundLeftOut.isEmpty() && described.soundTimeScale > 0
+        && ref.sampleRate > 0) {
+        const CameraSoundEdit edit = CameraSoundEditOf(described);
+        const double start = double(edit.startMicroseconds) / 1e6 - double(edit.skipped) / described.soundTimeScale;
+        const double perSecond = double(PcmBytesPerTime(ref)) * ref.sampleRate;
+        uint64_t before = 0;
+        for (const MuxBlock& b : plan.blocks) {
+            if (b.track != 2)
+                continue;
+            const uint64_t quiet = silenceBytesAt(b.first);
+            if (quiet > 0) {
+                const QString named =
+                    QStringLiteral("Repaired, but its sound from %1 s for about %2 s was lost with a wiped stretch: "
+                                   "it plays as silence there, and the sound after it in step with its pictures")
+                        .arg(QString::number(std::max(0.0, start + double(before) / perSecond), 'f', 2),
+                             QString::number(double(quiet) / perSecond, 'f', 2));
+                res.shortfall = res.shortfall.isEmpty() ? named : res.shortfall + QStringLiteral("; ") + named;
+            }
+            before += quiet + streams.sound[b.first].length;
         }
     }
     // Beside pictures that come at a rate whose times are no whole pictures

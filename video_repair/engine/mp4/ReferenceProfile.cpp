@@ -1158,6 +1158,14 @@ ReferenceProfile LearnReference(const ByteView& f, const std::atomic<bool>* stop
                 r.soundPriming = uint32_t(std::min<uint64_t>(
                     std::min<uint64_t>(camera.skipped, 1u << 30) * r.sampleRate / d.soundTimeScale, 1u << 16));
         }
+        // (PCM too: its sound starts as late in the rebuilt movie, which
+        // keeps the sample's edit where nothing tells otherwise.)
+        if (r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig) {
+            const MovieDescription d = DescribeMovie(f, false);
+            if (d.movieTimeScale > 0)
+                r.soundStartSeconds =
+                    double(std::min<uint64_t>(d.soundEditEmpty, uint64_t(1) << 40)) / d.movieTimeScale;
+        }
         // Its first sound: AAC's first frame, PCM's first bytes as they lie
         // (up to 4 KiB), and how long after the first picture they play.
         const bool pcmSound = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;

@@ -1736,6 +1736,231 @@ double SoundStartByChunksAfterHead(const std::vector<Block>& video, const std::v
     return start;
 }
 
+// PCM as a camera stores it: a chunk of each run of pictures' sound before
+// that run or after it, holding the sample frames that start before the
+// picture after the run is decoded. A chunk whose end the walk found whole
+// (a picture, or the end of the media data, right after it, no wiped
+// stretch) ends where the decode time of one picture begins, to the sample
+// frame: after its run, the first picture stored after it; before its run,
+// the one after the last of that run (the run found whole up to the next
+// chunk, or to the end of the media data). That tie holds on both sides of
+// a wiped stretch, whatever the stretch took.
+struct PcmChunkTies {
+    struct Chunk {
+        size_t first = 0, last = 0; // its sound pieces
+        size_t holesBefore = 0;     // the wiped stretches before it
+        // The found pictures stored right before it and right after it
+        // (indices, [from, to); empty where a stretch or an end lies there).
+        size_t beforeFrom = 0, beforeTo = 0, afterFrom = 0, afterTo = 0;
+        bool beforeWhole = false; // that run begins after a chunk, or at the clean start of the media data
+        bool afterWhole = false;  // that run ends before a chunk, or at the clean end of the media data
+        bool endsWhole = false;   // a picture or the clean end of the media data follows it
+    };
+    std::vector<Chunk> chunks;
+    std::vector<uint64_t> framesBefore; // the sample frames of the pieces before each piece
+    bool soundFirst = false;            // each chunk stored before its run
+    bool camera = false;                // whole chunks last their runs' time
+
+    // The found picture whose decode time the chunk's end meets (plus
+    // *next: the end of that picture's time instead); false where nothing
+    // found tells it.
+    bool TieOf(const Chunk& c, size_t* picture, int* next) const
+    {
+        if (!c.endsWhole)
+            return false;
+        if (soundFirst) {
+            if (!c.afterWhole || c.afterTo <= c.afterFrom)
+                return false;
+            *picture = c.afterTo - 1, *next = 1;
+            return true;
+        }
+        if (c.afterTo > c.afterFrom) {
+            *picture = c.afterFrom, *next = 0;
+            return true;
+        }
+        if (c.beforeTo > c.beforeFrom) { // (at the end of the media data)
+            *picture = c.beforeTo - 1, *next = 1;
+            return true;
+        }
+        return false;
+    }
+    uint64_t FramesTo(const Chunk& c) const { return framesBefore[c.last + 1]; }
+};
+
+// The chunks of PCM the walk found between the runs of pictures, and how
+// the camera stored them: before their runs where the media data opens
+// with sound, after them where it ends with sound; else the side whose
+// runs the whole chunks last as long as (more of them; before them where
+// as many do, as where every run is as long, which ties them alike on both
+// sides of a stretch). A camera's: some whole chunk beside a whole run of
+// 3 pictures or more lasts its run's time, and none but the first and the
+// last (whose sound may start late or end early) lasts another.
+PcmChunkTies PcmChunkTiesOf(const std::vector<Block>& video, const ExtractedStreams& s,
+                            const std::vector<FoundPiece>& holes, uint64_t frameBytes, double perPicture)
+{
+    PcmChunkTies t;
+    if (frameBytes == 0 || perPicture <= 0 || video.empty() || s.sound.empty())
+        return t;
+    t.framesBefore.assign(s.sound.size() + 1, 0);
+    for (size_t j = 0; j < s.sound.size(); ++j)
+        t.framesBefore[j + 1] = t.framesBefore[j] + s.sound[j].length / frameBytes;
+    // Pictures (0), sound pieces (1) and stretches (2), in file order.
+    struct Item {
+        uint64_t at;
+        int kind;
+        size_t index;
+    };
+    std::vector<Item> items;
+    items.reserve(video.size() + s.sound.size() + holes.size());
+    for (size_t k = 0; k < video.size(); ++k)
+        items.push_back({video[k].offset, 0, k});
+    for (size_t j = 0; j < s.sound.size(); ++j)
+        items.push_back({s.sound[j].offset, 1, j});
+    for (size_t h = 0; h < holes.size(); ++h)
+        items.push_back({holes[h].offset, 2, h});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return a.at < b.at || (a.at == b.at && a.kind == 2 && b.kind != 2);
+    });
+    // (Zeros before the first piece or after the last one, a wiped head or
+    // end, or a cut, leave that end unclean.)
+    const uint64_t firstAt = items.front().at, lastAt = items.back().at;
+    const bool startClean =
+        std::none_of(s.wiped.begin(), s.wiped.end(), [&](const FoundPiece& w) { return w.offset < firstAt; });
+    const bool endClean =
+        !s.cut && s.endStretch.length == 0
+        && std::none_of(s.wiped.begin(), s.wiped.end(), [&](const FoundPiece& w) { return w.offset >= lastAt; });
+    size_t holesSeen = 0;
+    for (size_t n = 0; n < items.size();) {
+        if (items[n].kind != 1) {
+            holesSeen += items[n].kind == 2 ? 1 : 0;
+            ++n;
+            continue;
+        }
+        size_t m = n;
+        while (m < items.size() && items[m].kind == 1)
+            ++m;
+        PcmChunkTies::Chunk c;
+        c.first = items[n].index, c.last = items[m - 1].index;
+        c.holesBefore = holesSeen;
+        size_t p = n;
+        while (p > 0 && items[p - 1].kind == 0)
+            --p;
+        if (p < n) {
+            c.beforeFrom = items[p].index, c.beforeTo = items[n - 1].index + 1;
+            c.beforeWhole = p == 0 ? startClean : items[p - 1].kind == 1;
+        }
+        size_t q = m;
+        while (q < items.size() && items[q].kind == 0)
+            ++q;
+        if (q > m) {
+            c.afterFrom = items[m].index, c.afterTo = items[q - 1].index + 1;
+            c.afterWhole = q == items.size() ? endClean : items[q].kind == 1;
+        }
+        c.endsWhole = m == items.size() ? endClean : items[m].kind == 0;
+        t.chunks.push_back(c);
+        n = m;
+    }
+    const auto lasts = [&](const PcmChunkTies::Chunk& c, size_t pictures) {
+        const double frames = double(t.framesBefore[c.last + 1] - t.framesBefore[c.first]);
+        return std::abs(frames - double(pictures) * perPicture) <= std::max(2.0, perPicture / 64);
+    };
+    const auto whole = [](const PcmChunkTies::Chunk& c) { return c.endsWhole && c.beforeTo > c.beforeFrom; };
+    int before = 0, after = 0;
+    for (const PcmChunkTies::Chunk& c : t.chunks) {
+        if (!whole(c))
+            continue;
+        before += c.afterWhole && c.afterTo - c.afterFrom >= 3 && lasts(c, c.afterTo - c.afterFrom) ? 1 : 0;
+        after += c.beforeWhole && c.beforeTo - c.beforeFrom >= 3 && lasts(c, c.beforeTo - c.beforeFrom) ? 1 : 0;
+    }
+    // (A chunk before its run takes all the sound left: such chunks end
+    // the media data with pictures, a cut aside; the chunks after their
+    // runs open it with pictures.)
+    const bool opensWithSound = items.front().kind == 1 && startClean;
+    const bool endsWithSound = items.back().kind == 1;
+    t.soundFirst = opensWithSound || (!endsWithSound && before >= after);
+    // (Without its movie box nothing tells whether the media data was cut
+    // at its end: a last chunk, or the last run before its end, is whole
+    // where that chunk lasts that run's time.)
+    if (!endClean && !t.chunks.empty()) {
+        PcmChunkTies::Chunk& c = t.chunks.back();
+        const bool lastItem = c.last + 1 == s.sound.size() && items.back().kind == 1;
+        if (t.soundFirst && !lastItem && c.afterTo == video.size() && c.beforeTo > c.beforeFrom)
+            c.afterWhole = lasts(c, c.afterTo - c.afterFrom);
+        else if (!t.soundFirst && lastItem && c.beforeWhole)
+            c.endsWhole = lasts(c, c.beforeTo - c.beforeFrom);
+    }
+    // (Or, in a short recording whose whole chunks are its first and its
+    // last, where every run found whole between them holds 3 pictures or
+    // more: no muxer's interleave.)
+    int fits = 0, misfits = 0;
+    size_t shortest = ~size_t(0);
+    for (size_t g = 0; g < t.chunks.size(); ++g) {
+        const PcmChunkTies::Chunk& c = t.chunks[g];
+        if (c.beforeWhole && c.beforeTo > c.beforeFrom)
+            shortest = std::min(shortest, c.beforeTo - c.beforeFrom);
+        const size_t run = t.soundFirst ? c.afterTo - c.afterFrom : c.beforeTo - c.beforeFrom;
+        if (!whole(c) || !(t.soundFirst ? c.afterWhole : c.beforeWhole))
+            continue;
+        const bool fit = lasts(c, run);
+        fits += fit && run >= 3 ? 1 : 0;
+        misfits += !fit && g > 0 && g + 1 < t.chunks.size() && c.beforeWhole && c.afterWhole ? 1 : 0;
+    }
+    t.camera = misfits == 0 && (fits > 0 || (shortest != ~size_t(0) && shortest >= 3));
+    return t;
+}
+
+// A wiped stretch beside PCM in a camera's chunks (t), the hole-th of the
+// walk: the sound after it is placed by the chunk it ends (see
+// PcmChunkTies), so that it plays with the pictures stored beside it. The
+// sound's place against the pictures (*shift: the sample frames at a
+// chunk's end less its picture's decode place, in pictures' time) is that
+// of the last tie before the stretch, else the one carried over
+// (*shiftKnown); the stretch then took as many pictures as its bytes hold
+// beside the sound of their time (the pictures at the mean size found),
+// and the silence that puts the first chunk after it at its tie (never
+// less than none: more pictures where the sound would come back early).
+// Known pictures lost (knownLost >= 0, their picture order counts tell)
+// are kept, but where that sound would come back early. next: the first
+// found picture after the stretch; slotOf: the decode place of each found
+// picture before it (-1: none); decoded: the pictures' decode places
+// before the stretch; silenceSoFar: the frames of silence put before
+// earlier stretches' sound. *tied: a chunk before the stretch told the
+// shift. False where nothing after the stretch, up to the next one, ties
+// its sound.
+bool PlacePcmAcrossStretch(const PcmChunkTies& t, size_t hole, const FoundPiece& h, size_t next,
+                           const std::vector<int64_t>& slotOf, uint64_t decoded, uint64_t silenceSoFar,
+                           uint64_t frameBytes, double perPicture, double meanPicture, int64_t knownLost, double* shift,
+                           bool* shiftKnown, bool* tied, uint64_t* pictures, uint64_t* silence)
+{
+    size_t k = 0;
+    int end = 0;
+    *tied = false;
+    for (const PcmChunkTies::Chunk& c : t.chunks)
+        if (c.holesBefore == hole && t.TieOf(c, &k, &end) && k < next && k < slotOf.size() && slotOf[k] >= 0) {
+            *shift = double(t.FramesTo(c) + silenceSoFar) - (double(slotOf[k]) + end) * perPicture;
+            *shiftKnown = *tied = true;
+        }
+    const auto after = std::find_if(t.chunks.begin(), t.chunks.end(), [&](const PcmChunkTies::Chunk& c) {
+        return c.holesBefore == hole + 1 && t.TieOf(c, &k, &end) && k >= next;
+    });
+    if (!*shiftKnown || after == t.chunks.end() || frameBytes == 0 || perPicture <= 0)
+        return false;
+    // (silence = base + lost * perPicture)
+    const double base =
+        (double(decoded) + double(k - next) + end) * perPicture + *shift - double(t.FramesTo(*after) + silenceSoFar);
+    const double least = base < 0 ? std::ceil(-base / perPicture - 1e-9) : 0;
+    double lost = knownLost >= 0 ? double(knownLost)
+                                 : std::round((double(h.length) - base * double(frameBytes))
+                                              / (meanPicture + perPicture * double(frameBytes)));
+    lost = std::max({lost, least, 0.0});
+    const double frames = std::max(0.0, std::round(base + lost * perPicture));
+    // (Its bytes held that sound, but for a picture's sound and the rounding.)
+    if (lost > double(1u << 24) || frames * double(frameBytes) > double(h.length) + perPicture * double(frameBytes))
+        return false;
+    *pictures = uint64_t(lost), *silence = uint64_t(frames);
+    return true;
+}
+
 } // namespace
 
 bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const ReferenceProfile& r, StreamPlan* plan,
@@ -1854,7 +2079,14 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         for (const Block& b : video)
             pictures += next == s.sound.end() || b.offset < next->offset ? 1 : 0;
         const bool shortOfRun = aac || frames * rate.num < pictures * rate.den * r.sampleRate;
-        if (frames > 0 && pictures >= 3 && shortOfRun)
+        // (PCM: a wiped stretch inside that run took pictures of it, and
+        // the pictures after it up to the next sound are other runs': they
+        // do not tell the run's time.)
+        const bool runBroken =
+            pcm && std::any_of(s.wiped.begin(), s.wiped.end(), [&](const FoundPiece& w) {
+                return w.offset > video.front().offset && (next == s.sound.end() || w.offset < next->offset);
+            });
+        if (frames > 0 && pictures >= 3 && shortOfRun && !runBroken)
             plan->headSoundFrames = frames, plan->headPictures = pictures;
         // (A cut that left no sound after that run may have ended it early:
         // its pictures kept tell only how late the sound started at least.)
@@ -1896,6 +2128,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     }
     plan->timeEstimatedAt = ~uint64_t(0);
     plan->timesEstimatedFrom = -1;
+    plan->pcmSilences.clear();
     // A wiped stretch (a run of zeros) took the pictures and sound that lay
     // there: it lasted as long as its bytes took at the recording's rate,
     // and the pictures after it up to the next key picture needed what it
@@ -2046,6 +2279,29 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // the sound's next chunk tells where its run ends.)
     const uint32_t perChunk = aac && withSound && !headWiped ? PicturesPerChunkBeforeSound(video, s.sound, holes) : 0;
     uint32_t chunkLate = 0; // the frames its sound starts later than the sample's, by those chunks
+    // PCM in a camera's chunks: the sound after each wiped stretch placed
+    // by the chunks around it (see PlacePcmAcrossStretch). At first the
+    // sound kept starts as long after the pictures kept as the sample's
+    // (the movie keeps its edit), but after a wiped head, pictures lost at
+    // the head, or a first chunk short of its run, which tell otherwise.
+    const double perPicture = rate.num > 0 ? double(r.sampleRate) * rate.den / rate.num : 0;
+    PcmChunkTies ties;
+    if (pcm && withSound && r.soundTracks <= 1 && r.pcmTrackFrameBytes.empty() && !holes.empty())
+        ties = PcmChunkTiesOf(video, s, holes, frameBytes, perPicture);
+    std::vector<int64_t> slotOf(ties.camera ? video.size() : 0, -1); // each found picture's decode place
+    double pcmShift = -r.soundStartSeconds * double(r.sampleRate), meanPicture = 0;
+    bool pcmShiftKnown = false;
+    uint64_t pcmSilenceSoFar = 0;
+    if (ties.camera) {
+        const uint64_t opens = std::min(video.front().offset, s.sound.front().offset);
+        pcmShiftKnown =
+            firstKey == 0 && plan->headSoundFrames == 0
+            && std::none_of(s.wiped.begin(), s.wiped.end(), [&](const FoundPiece& w) { return w.offset < opens; });
+        uint64_t bytes = 0;
+        for (const FoundPiece& u : s.nalUnits)
+            bytes += u.length;
+        meanPicture = double(bytes) / double(video.size());
+    }
     for (size_t i = firstKey; i < video.size() && i < place.size(); ++i) {
         for (; hole < holes.size() && holes[hole].offset < video[i].offset; ++hole) {
             if (lastVideo < 0)
@@ -2098,6 +2354,30 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                 if (!inOnePicture && pcm && withSound && !holeSeen && rate.num > 0)
                     lost = LostBesidePcm(s, video, firstKey, lastVideoIndex, i, nextHole, h.length, frameBytes,
                                          double(r.sampleRate) * rate.den / rate.num, lost);
+            }
+            // (Zeros inside one picture took no sound: the sound after them
+            // is in step as it is.)
+            if (ties.camera && !holeInPicture[hole]) {
+                uint64_t pictures = 0, silence = 0;
+                bool tied = false;
+                const bool placed = PlacePcmAcrossStretch(
+                    ties, hole, h, i, slotOf, pictureSlots, pcmSilenceSoFar, frameBytes, perPicture, meanPicture,
+                    byCounts ? int64_t(lost) : -1, &pcmShift, &pcmShiftKnown, &tied, &pictures, &silence);
+                // (A chunk before the first stretch, the first pictures kept
+                // the recording's, tells how late the sound started.)
+                if (tied && hole == 0 && pcmShift <= -1 && firstKey == 0 && plan->headSoundFrames == 0
+                    && plan->pcmLateFrames == 0 && video.front().offset < s.sound.front().offset
+                    && (s.wiped.empty() || s.wiped.front().offset > video.front().offset))
+                    plan->pcmLateFrames = uint64_t(std::llround(std::min(-pcmShift, 1e12))), plan->pcmLateTold = true;
+                if (placed) {
+                    lost = pictures;
+                    const auto piece = std::lower_bound(s.sound.begin(), s.sound.end(), h.offset + h.length,
+                                                        [](const FoundPiece& p, uint64_t o) { return p.offset < o; });
+                    plan->pcmSilences.push_back({size_t(piece - s.sound.begin()), silence, h});
+                    pcmSilenceSoFar += silence;
+                } else {
+                    pcmShiftKnown = false;
+                }
             }
             // Zeros inside a camera's chunk of sound took no picture: the
             // pictures go on, and the sound after them keeps its time.
@@ -2187,6 +2467,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         }
         if (waiting || place[i] < groupPlace) {
             if (holeSeen && lastVideo >= 0) {
+                if (i < slotOf.size())
+                    slotOf[i] = int64_t(pictureSlots);
                 ++blocks[size_t(lastVideo)].lostAfter;
                 ++pictureSlots;
                 if (!waiting && place[i] >= firstPlace)
@@ -2198,6 +2480,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
         blocks.push_back(b);
         lastVideo = int(blocks.size()) - 1;
         lastVideoIndex = i;
+        if (i < slotOf.size())
+            slotOf[i] = int64_t(pictureSlots);
         ++pictureSlots;
         counts->accessUnits++;
         counts->keyFrames += b.key ? 1 : 0;

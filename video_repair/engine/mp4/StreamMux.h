@@ -141,6 +141,18 @@ struct StreamPlan {
     // which the pictures come at a rate the sound stored beside them shows
     // in no whole number of pictures: the times from there on are estimated.
     int64_t timesEstimatedFrom = -1;
+    // PCM in a camera's chunks after a wiped stretch that took sound: each
+    // chunk lasts its run of pictures to the sample frame, so the sound
+    // after the stretch is placed by the pictures stored beside it. The
+    // sample frames of silence played before the first sound piece after
+    // the stretch (its index), and the stretch (its zeros are that
+    // silence's bytes); frames is 0 where none is wanted.
+    struct PcmSilence {
+        size_t piece = 0;
+        uint64_t frames = 0;
+        FoundPiece stretch;
+    };
+    std::vector<PcmSilence> pcmSilences;
     // Where the sound stored beside each picture tells its time, and the
     // pictures' times stray from the sample's rate: of each picture in
     // presentation order, how many microseconds later than that rate puts
