@@ -444,6 +444,10 @@
         <translation>Reparado, mas o fim do seu som estava em bytes apagados (zeros) a partir de %1 s por cerca de %2 s: ali ele é reproduzido como silêncio, e o som depois dele num momento estimado a partir das suas imagens</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from %1 s for about %2 s was lost with a wiped stretch: it plays as silence there, and the sound after it in step with its pictures</source>
+        <translation>Reparado, mas o seu som a partir de %1 s por cerca de %2 s se perdeu com um trecho apagado: ali ele é reproduzido como silêncio, e o som depois dele em sincronia com as suas imagens</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>Reparado, mas os últimos %1 bytes dos seus dados de mídia, o início de uma imagem ou de um quadro de som que o corte atravessou, foram deixados de fora</translation>
     </message>

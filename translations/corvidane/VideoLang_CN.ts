@@ -444,6 +444,10 @@
         <translation>已修复，但其声音的结尾从 %1 秒起约 %2 秒位于被擦除的字节（零）中：该处播放为静音，之后的声音按其画面估计的时间播放</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from %1 s for about %2 s was lost with a wiped stretch: it plays as silence there, and the sound after it in step with its pictures</source>
+        <translation>已修复，但其声音从 %1 秒起约 %2 秒随一段被擦除的数据丢失：该处播放为静音，之后的声音与其画面同步</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>已修复，但其媒体数据的最后 %1 字节（截断处经过的一个画面或一个声音帧的开头）被略去</translation>
     </message>

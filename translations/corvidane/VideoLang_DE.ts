@@ -444,6 +444,10 @@
         <translation>Repariert, aber das Ende seines Tons lag ab %1 s für etwa %2 s in gelöschten Bytes (Nullen): dort wird er als Stille abgespielt, und der Ton danach zu einer aus seinen Bildern geschätzten Zeit</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from %1 s for about %2 s was lost with a wiped stretch: it plays as silence there, and the sound after it in step with its pictures</source>
+        <translation>Repariert, aber sein Ton ab %1 s für etwa %2 s ging mit einem gelöschten Abschnitt verloren: dort wird er als Stille abgespielt, und der Ton danach im Takt mit seinen Bildern</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>Repariert, aber die letzten %1 Bytes seiner Mediendaten, der Anfang eines Bildes oder eines Tonframes, durch den der Schnitt ging, wurden ausgelassen</translation>
     </message>

@@ -444,6 +444,10 @@
         <translation>Gerepareerd, maar het einde van het geluid lag vanaf %1 s gedurende ongeveer %2 s in gewiste bytes (nullen): daar speelt het als stilte, en het geluid daarna op een tijd geschat uit de beelden</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from %1 s for about %2 s was lost with a wiped stretch: it plays as silence there, and the sound after it in step with its pictures</source>
+        <translation>Gerepareerd, maar het geluid vanaf %1 s gedurende ongeveer %2 s ging verloren met een gewist stuk: daar speelt het als stilte, en het geluid daarna gelijk met de beelden</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>Gerepareerd, maar de laatste %1 bytes van de mediagegevens, het begin van een beeld of van een geluidsframe waar de snede doorheen ging, zijn weggelaten</translation>
     </message>

@@ -444,6 +444,10 @@
         <translation>Reparado, pero el final de su sonido estaba en bytes borrados (ceros) desde %1 s durante unos %2 s: ahí se reproduce como silencio, y el sonido posterior en un momento estimado a partir de sus imágenes</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from %1 s for about %2 s was lost with a wiped stretch: it plays as silence there, and the sound after it in step with its pictures</source>
+        <translation>Reparado, pero su sonido desde %1 s durante unos %2 s se perdió con un tramo borrado: ahí se reproduce como silencio, y el sonido posterior sincronizado con sus imágenes</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>Reparado, pero los últimos %1 bytes de sus datos multimedia, el comienzo de una imagen o de un fotograma de sonido que el corte atravesó, se han dejado fuera</translation>
     </message>

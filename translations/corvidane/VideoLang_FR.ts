@@ -444,6 +444,10 @@
         <translation>Réparé, mais la fin de son son se trouvait dans des octets effacés (zéros) à partir de %1 s pendant environ %2 s : il y est joué comme du silence, et le son qui suit à un moment estimé d'après ses images</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from %1 s for about %2 s was lost with a wiped stretch: it plays as silence there, and the sound after it in step with its pictures</source>
+        <translation>Réparé, mais son son à partir de %1 s pendant environ %2 s a été perdu avec une plage effacée : il y est joué comme du silence, et le son qui suit en phase avec ses images</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>Réparé, mais les %1 derniers octets de ses données multimédia, le début d'une image ou d'une trame sonore que la coupure a traversée, ont été laissés de côté</translation>
     </message>

@@ -444,6 +444,10 @@
         <translation>मरम्मत हुई, पर इसकी ध्वनि का अंत %1 s से लगभग %2 s के लिए मिटाए गए बाइट (शून्य) में था: वहाँ वह मौन के रूप में चलती है, और उसके बाद की ध्वनि इसके चित्रों से अनुमानित समय पर</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from %1 s for about %2 s was lost with a wiped stretch: it plays as silence there, and the sound after it in step with its pictures</source>
+        <translation>मरम्मत हुई, पर इसकी ध्वनि %1 s से लगभग %2 s तक एक मिटाए गए हिस्से के साथ खो गई: वहाँ वह मौन के रूप में चलती है, और उसके बाद की ध्वनि इसके चित्रों के साथ तालमेल में</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>मरम्मत हुई, पर इसके मीडिया डेटा के अंतिम %1 बाइट, किसी चित्र या ध्वनि फ़्रेम की शुरुआत जिससे होकर कटाव गया, छोड़ दिए गए</translation>
     </message>

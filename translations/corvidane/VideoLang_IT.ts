@@ -444,6 +444,10 @@
         <translation>Riparato, ma la fine del suo suono si trovava in byte cancellati (zeri) da %1 s per circa %2 s: lì viene riprodotto come silenzio, e il suono successivo a un momento stimato dalle sue immagini</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from %1 s for about %2 s was lost with a wiped stretch: it plays as silence there, and the sound after it in step with its pictures</source>
+        <translation>Riparato, ma il suo suono da %1 s per circa %2 s è andato perso con un tratto cancellato: lì viene riprodotto come silenzio, e il suono successivo in sincrono con le sue immagini</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>Riparato, ma gli ultimi %1 byte dei suoi dati multimediali, l'inizio di un'immagine o di un frame audio attraversato dal taglio, sono stati tralasciati</translation>
     </message>

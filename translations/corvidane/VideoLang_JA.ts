@@ -444,6 +444,10 @@
         <translation>修復されましたが、音声の終わりは %1 秒から約 %2 秒間、消去されたバイト（ゼロ）の中にありました：その部分は無音として再生され、その後の音声は映像から推定した時刻に再生されます</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from %1 s for about %2 s was lost with a wiped stretch: it plays as silence there, and the sound after it in step with its pictures</source>
+        <translation>修復されましたが、%1 秒から約 %2 秒間の音声は消去された区間とともに失われました：その部分は無音として再生され、その後の音声は映像と同期して再生されます</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>修復されましたが、メディアデータの最後の %1 バイト（切断が通った画像または音声フレームの先頭）は除外されました</translation>
     </message>

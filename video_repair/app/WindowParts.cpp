@@ -182,6 +182,9 @@ const char* const kReasonPhrases[] = {
                       "Repaired, but the end of its sound lay in wiped bytes (zeros) from %1 s for about %2 s: it "
                       "plays as silence there, and the sound after it at a time estimated from its pictures"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but its sound from %1 s for about %2 s was lost with a wiped stretch: it plays as "
+                      "silence there, and the sound after it in step with its pictures"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame "
                       "that the cut went through, were left out"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
