@@ -54,6 +54,17 @@ bool IsKeyNal(VideoKind kind, const unsigned char* h)
 
 namespace {
 
+// The index of the first of the pieces (pictures or sound, in the order of
+// their bytes) that begins at or after the byte offset: how many begin
+// before it.
+template <typename Piece>
+size_t PiecesBefore(const std::vector<Piece>& pieces, uint64_t offset)
+{
+    return size_t(std::lower_bound(pieces.begin(), pieces.end(), offset,
+                                   [](const Piece& p, uint64_t o) { return p.offset < o; })
+                  - pieces.begin());
+}
+
 // AAC whose sample's edit list leaves the encoder's delay out: the sound's
 // time 0 lies that much before its first sample played, and the movie's
 // edit list leaves the delay's frames out as the sample's does. In
@@ -333,9 +344,7 @@ uint32_t PicturesPerChunkBeforeSound(const std::vector<Block>& video, const std:
         || sound.back().offset < video.back().offset)
         return 0;
     const auto soundAt = [&](uint64_t offset) {
-        return size_t(std::lower_bound(sound.begin(), sound.end(), offset,
-                                       [](const FoundPiece& p, uint64_t o) { return p.offset < o; })
-                      - sound.begin());
+        return PiecesBefore(sound, offset);
     };
     const auto holeBetween = [&](uint64_t a, uint64_t b) {
         const auto h = std::lower_bound(holes.begin(), holes.end(), a,
@@ -409,9 +418,7 @@ int64_t SoundLostAfterChunkStretch(const std::vector<Block>& video, const std::v
     if (perChunk == 0 || picture <= 0 || frame <= 0 || blocks.empty() || next >= video.size())
         return -1;
     const auto soundAt = [&](uint64_t offset) {
-        return size_t(std::lower_bound(sound.begin(), sound.end(), offset,
-                                       [](const FoundPiece& p, uint64_t o) { return p.offset < o; })
-                      - sound.begin());
+        return PiecesBefore(sound, offset);
     };
     const size_t before = soundAt(h.offset);
     const size_t from = soundAt(holeEnd);
@@ -758,9 +765,7 @@ int64_t PicturesLostInWipedHead(const std::vector<Block>& video, const Extracted
 // first hundred pictures, sound found among them.
 bool SoundAmongPicturesOneByOne(const std::vector<Block>& video, const ExtractedStreams& s, size_t from)
 {
-    size_t j = size_t(std::lower_bound(s.sound.begin(), s.sound.end(), from < video.size() ? video[from].offset : 0,
-                                       [](const FoundPiece& p, uint64_t at) { return p.offset < at; })
-                      - s.sound.begin());
+    size_t j = PiecesBefore(s.sound, from < video.size() ? video[from].offset : 0);
     uint64_t run = 0, pieces = 0;
     for (size_t i = from; i < video.size() && i < from + 100; ++i) {
         bool soundBefore = false;
@@ -795,14 +800,10 @@ int64_t KeyPlaceByChunksFirst(const std::vector<Block>& video, const ExtractedSt
         return -1;
     const double picture = double(rate.den) / rate.num, frame = 1024.0 / sampleRate;
     const auto soundAt = [&](uint64_t offset) {
-        return size_t(std::lower_bound(s.sound.begin(), s.sound.end(), offset,
-                                       [](const FoundPiece& p, uint64_t o) { return p.offset < o; })
-                      - s.sound.begin());
+        return PiecesBefore(s.sound, offset);
     };
     const auto pictureAt = [&](uint64_t offset) {
-        return size_t(std::lower_bound(video.begin(), video.end(), offset,
-                                       [](const Block& b, uint64_t o) { return b.offset < o; })
-                      - video.begin());
+        return PiecesBefore(video, offset);
     };
     // (Frames zeros took the inside of keep their time.)
     const auto framesBefore = [&](uint64_t offset) {
@@ -1634,9 +1635,7 @@ int64_t FramesLostByInterleave(const std::vector<Block>& video, const ExtractedS
     double lo = -1e300, hi = 1e300;
     size_t frames = 0;
     for (size_t m = firstAfter; m < s.sound.size() && s.sound[m].offset < nextHole; ++m, ++frames) {
-        const size_t c = size_t(std::lower_bound(video.begin(), video.end(), s.sound[m].offset,
-                                                 [](const Block& b, uint64_t o) { return b.offset < o; })
-                                - video.begin());
+        const size_t c = PiecesBefore(video, s.sound[m].offset);
         const double at = double(heard + frames) * A;
         if (c > next)
             lo = std::max(lo, (decodedAt(c - 1) - tie - high - at) / A);
@@ -2371,9 +2370,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                     plan->pcmLateFrames = uint64_t(std::llround(std::min(-pcmShift, 1e12))), plan->pcmLateTold = true;
                 if (placed) {
                     lost = pictures;
-                    const auto piece = std::lower_bound(s.sound.begin(), s.sound.end(), h.offset + h.length,
-                                                        [](const FoundPiece& p, uint64_t o) { return p.offset < o; });
-                    plan->pcmSilences.push_back({size_t(piece - s.sound.begin()), silence, h});
+                    plan->pcmSilences.push_back({PiecesBefore(s.sound, h.offset + h.length), silence, h});
                     pcmSilenceSoFar += silence;
                 } else {
                     pcmShiftKnown = false;
