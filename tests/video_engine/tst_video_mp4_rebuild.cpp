@@ -773,6 +773,8 @@ private slots:
     void soundAfterZerosInChunksStoredFirst();
     void cameraPcmAfterAStretchPlaysWithItsPictures_data();
     void cameraPcmAfterAStretchPlaysWithItsPictures();
+    void lateSoundPlaysFromItsFirstFrame_data();
+    void lateSoundPlaysFromItsFirstFrame();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -7460,6 +7462,120 @@ void TestVideoMp4Rebuild::cameraPcmAfterAStretchPlaysWithItsPictures()
         ++compared;
     }
     QVERIFY(compared > got.hashes.size() / 3);
+}
+
+// The sound frames a player plays of a file's first sound stream, decoded
+// (an edit that leaves a frame out leaves it unplayed): their times in
+// seconds and hashes of what they decode to.
+StreamFrames SoundPlayed(const QString& file)
+{
+    StreamFrames out;
+    const ProcessResult p = Run(QStringLiteral("ffmpeg"),
+                                QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
+                                            QStringLiteral("-i"), file, QStringLiteral("-map"), QStringLiteral("0:a:0"),
+                                            QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")});
+    double tick = 0;
+    for (const QByteArray& line : p.out.split('\n')) {
+        if (line.startsWith("#tb ")) {
+            const QList<QByteArray> q = line.mid(line.indexOf(':') + 1).trimmed().split('/');
+            tick = q.size() == 2 && q[1].toDouble() > 0 ? q[0].toDouble() / q[1].toDouble() : 0;
+            continue;
+        }
+        const QList<QByteArray> f = line.split(',');
+        if (line.startsWith('#') || f.size() < 6)
+            continue;
+        out.times << f[2].trimmed().toDouble() * tick;
+        out.hashes << f[5].trimmed();
+    }
+    return out;
+}
+
+void TestVideoMp4Rebuild::lateSoundPlaysFromItsFirstFrame_data()
+{
+    QTest::addColumn<QString>("original"); // a fixture, or "late:FIXTURE": its sound stream-copied 0.5 s late
+    QTest::addColumn<int>("cut");          // the movie box removed, the rest cut at this percentage
+    QTest::addColumn<QString>("sample");   // "ref": the fixture's; "ownS": its own 2.5 s from S s on, stream-copied
+    QTest::addColumn<QString>("said");     // empty: Completed
+    // Sound that a muxer started after the pictures (an empty edit before
+    // it) leaves none of its first frame out: the recording plays it. Beside
+    // a sample cut from the recording's own seconds, whose sound edit is the
+    // cut's, the rebuilt movie starts its sound with that frame too, at its
+    // time, not one frame later as though it were an encoder's delay left
+    // out. HEVC with B pictures, AAC at 44.1 kHz encoded 0.5 s late, cut
+    // before the sample's seconds:
+    QTest::newRow("HEVC, AAC 44.1 kHz encoded late") << "hevc-own44k-late.mp4" << 20 << "ref" << QString();
+    // HEVC with B pictures beside AAC at 48 kHz, the sound stream-copied
+    // 0.5 s late, and H.264 without B pictures so:
+    QTest::newRow("HEVC, AAC 48 kHz copied late") << "late:hevc-noise48k320.mp4" << 30 << "own3" << QString();
+    QTest::newRow("H.264, AAC 48 kHz copied late") << "late:avc-noise48k320fast.mp4" << 45 << "own3" << QString();
+    // (Sound that starts with the pictures: the encoder's delay before it,
+    // which the recording leaves out, stays out.)
+    QTest::newRow("HEVC, AAC with the pictures")
+        << "hevc-own44k.mp4" << 20 << "ref"
+        << QStringLiteral("Repaired, but 1 of its 67 sound frames are lost, from 1.53 s to 1.56 s");
+}
+
+void TestVideoMp4Rebuild::lateSoundPlaysFromItsFirstFrame()
+{
+    QFETCH(QString, original);
+    QFETCH(int, cut);
+    QFETCH(QString, sample);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const auto copy = [](const QStringList& args) {
+        return Run(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"),
+                                                         QStringLiteral("error"), QStringLiteral("-y")}
+                                                 + args)
+                   .exitCode
+               == 0;
+    };
+    QString orig = SettingsFixtures() + QLatin1Char('/') + original;
+    if (original.startsWith(QLatin1String("late:"))) {
+        const QString from = SettingsFixtures() + QLatin1Char('/') + original.mid(5);
+        orig = dir.filePath(QStringLiteral("late.mp4"));
+        QVERIFY(copy({QStringLiteral("-i"), from, QStringLiteral("-itsoffset"), QStringLiteral("0.5"),
+                      QStringLiteral("-i"), from, QStringLiteral("-map"), QStringLiteral("0:v"), QStringLiteral("-map"),
+                      QStringLiteral("1:a"), QStringLiteral("-c"), QStringLiteral("copy"), orig}));
+    }
+    QByteArray d = ReadAll(orig);
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    d.remove(int(moovAt), int(moovSize));
+    d.truncate(int(d.size() * qint64(cut) / 100));
+    const QString damaged = dir.filePath(QStringLiteral("cut.mp4"));
+    QVERIFY(WriteAll(damaged, d));
+    QString reference = orig.left(orig.size() - 4) + QStringLiteral("-ref.mp4");
+    if (sample.startsWith(QLatin1String("own"))) {
+        reference = dir.filePath(QStringLiteral("own.mp4"));
+        QVERIFY(copy({QStringLiteral("-ss"), sample.mid(3), QStringLiteral("-i"), orig, QStringLiteral("-t"),
+                      QStringLiteral("2.5"), QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-c"),
+                      QStringLiteral("copy"), reference}));
+    }
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), reference);
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+    if (said.isEmpty())
+        QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+    else
+        QVERIFY2(r.exitCode == 1 && QString::fromUtf8(r.err).trimmed() == QStringLiteral("not fully repaired: ") + said,
+                 r.err.constData());
+    // The rebuilt movie plays the sound the recording plays from its start,
+    // frame by frame, each at its time (a cut's last frames aside).
+    const StreamFrames want = SoundPlayed(orig), got = SoundPlayed(r.output);
+    QVERIFY2(got.hashes.size() >= 20, qPrintable(QStringLiteral("%1 sound frames played").arg(got.hashes.size())));
+    QVERIFY(got.hashes.size() <= want.hashes.size());
+    for (int i = 0; i < got.hashes.size(); ++i) {
+        QVERIFY2(got.hashes[i] == want.hashes[i],
+                 qPrintable(QStringLiteral("the sound frame played at %1 s is not the original's frame %2 (of %3 s)")
+                                .arg(got.times[i])
+                                .arg(i)
+                                .arg(want.times[i])));
+        QVERIFY2(std::abs(got.times[i] - want.times[i]) < 0.012,
+                 qPrintable(QStringLiteral("sound frame %1 plays at %2 s, not %3 s")
+                                .arg(i)
+                                .arg(got.times[i])
+                                .arg(want.times[i])));
+    }
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -1644,11 +1644,22 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         // before the first stretch moves them off the sample's rate.)
         const double first = double(videoDelay) / d.videoTimeScale;
         const double skipped = pcm ? 0 : double(CameraSoundEditOf(described).skipped) / described.soundTimeScale;
-        const double start = first + (plan.interleavedLow + plan.interleavedHigh) / 2 + skipped;
+        const double firstFrame = first + (plan.interleavedLow + plan.interleavedHigh) / 2;
+        // A muxer whose sound starts late (its first frame a frame and a
+        // half or more after where the encoder's delay alone puts it, before
+        // the first picture) starts the track with that frame and leaves
+        // none of it out: the first frame plays at its time, as the
+        // recording played it, rather than taken for a delay it never
+        // skipped.
+        const bool fromFirstFrame = !pcm && skipped > 0 && firstFrame + skipped >= 1.5 * plan.interleavedPacket;
+        const double start = fromFirstFrame ? firstFrame : firstFrame + skipped;
         const double now = double(described.soundEditEmpty) / described.movieTimeScale;
-        if (start > -plan.interleavedPacket / 2 && std::abs(start - now) >= 1.5 * plan.interleavedPacket) {
+        if (start > -plan.interleavedPacket / 2
+            && (std::abs(start - now) >= 1.5 * plan.interleavedPacket || fromFirstFrame)) {
             described.soundEditEmpty =
                 uint64_t(std::llround(std::min(std::max(start, 0.0), 1e6) * described.movieTimeScale));
+            if (fromFirstFrame)
+                described.soundEditStart = 0;
             pcmStartEstimated = false;
         }
     }
