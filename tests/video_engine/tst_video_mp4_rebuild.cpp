@@ -7472,7 +7472,7 @@ const QByteArray kSilentMonoAacFrame = QByteArray::fromHex("01182007");
 void TestVideoMp4Rebuild::aacBesideASampleOfSilenceAlone_data()
 {
     QTest::addColumn<QString>("original");
-    QTest::addColumn<int>("fromPercent"); // the recording's sound silent from this percent of its frames on
+    QTest::addColumn<int>("fromPercent");  // the recording's sound silent from this percent of its frames on
     QTest::addColumn<QByteArray>("frame"); // the frame of silence
     // A camera's chunks of pictures and AAC noise whose sound goes digitally
     // silent before the seconds of its sample and stays so, its movie box

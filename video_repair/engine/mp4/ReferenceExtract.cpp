@@ -4077,8 +4077,8 @@ bool LearnSoundFramesWalked(WindowedSource& f, const ExtractedStreams& walked, R
         const Walked& k = frames[i];
         if (!k.sound || !shared(k.shape))
             continue;
-        const bool nextBackToBack = i + 1 < frames.size()
-                                    && walked.sound[i].offset + walked.sound[i].length == walked.sound[i + 1].offset;
+        const bool nextBackToBack =
+            i + 1 < frames.size() && walked.sound[i].offset + walked.sound[i].length == walked.sound[i + 1].offset;
         if (nextBackToBack && !k.silenceNext && !(frames[i + 1].sound && shared(frames[i + 1].shape)))
             continue;
         sizes.push_back(k.size);
