@@ -775,6 +775,8 @@ private slots:
     void cameraPcmAfterAStretchPlaysWithItsPictures();
     void lateSoundPlaysFromItsFirstFrame_data();
     void lateSoundPlaysFromItsFirstFrame();
+    void aacBesideASampleOfSilenceAlone_data();
+    void aacBesideASampleOfSilenceAlone();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -7576,6 +7578,63 @@ void TestVideoMp4Rebuild::lateSoundPlaysFromItsFirstFrame()
                                 .arg(got.times[i])
                                 .arg(want.times[i])));
     }
+}
+
+// The bytes of a frame of digital silence in mono as ffmpeg's AAC encoder
+// codes it at 16 and 22.05 kHz (a single channel of one long window that
+// codes no band, then the end element).
+const QByteArray kSilentMonoAacFrame = QByteArray::fromHex("01182007");
+
+void TestVideoMp4Rebuild::aacBesideASampleOfSilenceAlone_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("fromPercent");  // the recording's sound silent from this percent of its frames on
+    QTest::addColumn<QByteArray>("frame"); // the frame of silence
+    // A camera's chunks of pictures and AAC noise whose sound goes digitally
+    // silent before the seconds of its sample and stays so, its movie box
+    // removed, beside that sample: every one of the sample's frames is a
+    // frame of silence, whose gain (of a channel that codes no band) tells
+    // nothing of the gains of the frames that code sound. Each frame of the
+    // recording's sound is a frame of its own, none two taken as one, and
+    // every picture keeps its time at the one rate: "Completed". Mono at
+    // 22.05 kHz beside HEVC with B pictures, each chunk of 10 pictures after
+    // its sound, and at 16 kHz, each chunk of 15 after its sound, 30 before.
+    QTest::newRow("HEVC with B pictures, mono 22.05 kHz, each chunk's sound before its 10 pictures")
+        << "hevc-mono10firstb22kown.mp4" << 40 << kSilentMonoAacFrame;
+    QTest::newRow("H.264, mono 16 kHz, each chunk's sound before its 15 pictures")
+        << "avc-mono15first16kown.mp4" << 20 << kSilentMonoAacFrame;
+    QTest::newRow("HEVC with B pictures, mono 16 kHz, each chunk's sound after its 30 pictures")
+        << "hevc-mono30b16kown.mp4" << 30 << kSilentMonoAacFrame;
+    // Stereo at 48 and 44.1 kHz, its channels sharing one window.
+    QTest::newRow("H.264, stereo 48 kHz, each chunk's sound before its 15 pictures")
+        << "avc-noise15first48k.mp4" << 30 << kSilentStereoAacFrame;
+    QTest::newRow("H.264, stereo 44.1 kHz, each chunk's sound after its 10 pictures")
+        << "avc-noise10k44.mp4" << 30 << kSilentStereoAacFrame;
+}
+
+void TestVideoMp4Rebuild::aacBesideASampleOfSilenceAlone()
+{
+    QFETCH(QString, original);
+    QFETCH(int, fromPercent);
+    QFETCH(QByteArray, frame);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString sampleIn =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QVERIFY2(QFileInfo::exists(sampleIn), qPrintable(sampleIn));
+    QTemporaryDir dir;
+    QByteArray d = ReadAll(info.filePath());
+    const QList<ProbedPacket> sound = SoundPacketsAmong(ProbedPackets(info.filePath()));
+    QVERIFY(sound.size() >= 10);
+    QVERIFY(ShrinkSoundPackets(&d, sound, sound.size() * fromPercent / 100, sound.size(), frame));
+    const QString silent = dir.filePath(QStringLiteral("silent.") + info.suffix());
+    QVERIFY(WriteAll(silent, d));
+    QByteArray s = ReadAll(sampleIn);
+    const QList<ProbedPacket> sampleSound = SoundPacketsAmong(ProbedPackets(sampleIn));
+    QVERIFY(!sampleSound.isEmpty());
+    QVERIFY(ShrinkSoundPackets(&s, sampleSound, 0, sampleSound.size(), frame));
+    const QString sample = dir.filePath(QStringLiteral("sample.") + info.suffix());
+    QVERIFY(WriteAll(sample, s));
+    RepairedWithoutMovieBoxKeepsEveryFrame(d, silent, info.suffix(), dir, sample);
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -835,7 +835,8 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
             progress(percent);
     };
     RebuildResult res;
-    const ReferenceProfile ref = LearnReference(sample, stop);
+    ReferenceProfile learned = LearnReference(sample, stop);
+    const ReferenceProfile& ref = learned;
     for (const OtherTrack& t : ref.otherTracks)
         res.notRebuilt.push_back({t.handler, t.format});
     done(5);
@@ -948,6 +949,12 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
     // (The first walk keeps the runs of fewer zeros than a wiped stretch's
     // for the look at them below, which sees none beside other tracks.)
     ExtractedStreams streams = walk(damaged, SmallWipes(), ref.otherTracks.empty());
+    // Beside a sample of silence alone, the sizes, shapes and gains of the
+    // frames that code sound are learned from those the walk found, and the
+    // file walked again with them: a place inside a frame that passes for a
+    // start is then no frame's start, as beside a sample of sound.
+    if (!(stop && *stop) && LearnSoundFramesWalked(damaged, streams, &learned))
+        streams = walk(damaged, SmallWipes(), ref.otherTracks.empty());
     // Fewer zeros than a wiped stretch's that broke a picture or the sound:
     // walked again with them as wiped stretches, so that what they took is
     // left out and named, and what follows keeps its time.

@@ -4030,6 +4030,96 @@ uint64_t PcmTakenInsideLastChunk(const ExtractedStreams& out, const ReferencePro
 
 } // namespace
 
+bool LearnSoundFramesWalked(WindowedSource& f, const ExtractedStreams& walked, ReferenceProfile* r)
+{
+    if (r->sound != SoundKind::Aac || !r->aacSilenceOnly)
+        return false;
+    // Each frame found that codes sound: its shape and gains; and whether
+    // the piece after it (back to back) opens a frame of silence.
+    struct Walked {
+        uint32_t size = 0, shape = 0;
+        int gain = -1, first = -1;
+        bool sound = false;
+        bool silenceNext = false;
+    };
+    std::vector<Walked> frames(walked.sound.size());
+    QHash<uint32_t, int> shapes;
+    for (size_t i = 0; i < walked.sound.size(); ++i) {
+        const FoundPiece& p = walked.sound[i];
+        if (p.length < 4 || p.length > MaxAacFrame(*r))
+            continue;
+        const ByteView w = f.window(p.offset, p.length);
+        if (w.size != p.length)
+            continue;
+        if (AacFrameSyntaxLength(*r, w.data, w.size) == w.size) {
+            if (i > 0)
+                frames[i - 1].silenceNext = true;
+            continue;
+        }
+        Walked& k = frames[i];
+        k.sound = true, k.size = uint32_t(p.length);
+        k.shape = AacShapeKey(w.data, &k.gain);
+        if (!AacFrameSyntaxFits(*r, w.data, std::min<uint64_t>(kAacSyntaxSpan, w.size), &k.first))
+            k.first = -1;
+        ++shapes[k.shape];
+    }
+    // The frames found are the recording's but for a few that a place
+    // inside a frame that passed for a start parted, or two taken as one.
+    // Such a place opens with a shape of its own by chance, where an
+    // encoder's frames share a few: the shapes of two frames or more are
+    // the recording's, and so are the pieces that open with one, up to one
+    // that does too (or a frame of silence, or the end of a chunk). What
+    // those tell is learned as the sample's frames would have told it.
+    const auto shared = [&](uint32_t shape) { return shapes.value(shape) >= 2; };
+    std::vector<uint32_t> sizes;
+    std::vector<int> gains, firstGains;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const Walked& k = frames[i];
+        if (!k.sound || !shared(k.shape))
+            continue;
+        const bool nextBackToBack =
+            i + 1 < frames.size() && walked.sound[i].offset + walked.sound[i].length == walked.sound[i + 1].offset;
+        if (nextBackToBack && !k.silenceNext && !(frames[i + 1].sound && shared(frames[i + 1].shape)))
+            continue;
+        sizes.push_back(k.size);
+        if (k.gain >= 0)
+            gains.push_back(k.gain);
+        if (k.first >= 0)
+            firstGains.push_back(k.first);
+    }
+    // (A few frames of sound among the silence tell little: an encoder's
+    // first ones, or the sound before a stretch of silence begins.)
+    if (sizes.size() < 20)
+        return false;
+    // Sizes as the sample's (the longest no more than half as long again as
+    // most: a longer piece may be two frames in one), gains but the lowest
+    // and highest 1 %.
+    std::sort(sizes.begin(), sizes.end());
+    const size_t n = sizes.size();
+    r->minSoundFrame = sizes[n / 20];
+    r->soundFrameMedian = sizes[n / 2];
+    r->soundFrameHigh = sizes[n - 1 - n / 20];
+    const uint32_t most = r->soundFrameHigh + r->soundFrameHigh / 2;
+    for (const uint32_t s : sizes)
+        if (s <= most)
+            r->maxSoundFrame = std::max(r->maxSoundFrame, s);
+    for (auto it = shapes.cbegin(); it != shapes.cend(); ++it)
+        if (it.value() >= 2)
+            r->aacShapes.insert(it.key());
+    if (!gains.empty()) {
+        std::sort(gains.begin(), gains.end());
+        const size_t g = gains.size();
+        r->aacGainMin = gains[g / 100], r->aacGainMax = gains[g - 1 - g / 100];
+        r->aacGainLow = gains[g / 20], r->aacGainHigh = gains[g - 1 - g / 20];
+    }
+    if (!firstGains.empty()) {
+        std::sort(firstGains.begin(), firstGains.end());
+        const size_t g = firstGains.size();
+        r->aacFirstGainLow = firstGains[g / 100], r->aacFirstGainHigh = firstGains[g - 1 - g / 100];
+    }
+    return true;
+}
+
 ExtractedStreams ExtractStreams(const ByteView& f, const ReferenceProfile& r, const std::atomic<bool>* stop)
 {
     MemoryWindowSource source(f);

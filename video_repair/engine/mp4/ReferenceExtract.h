@@ -158,6 +158,13 @@ struct SmallWipes {
 };
 SmallWipes SmallWipesOf(WindowedSource& file, const ExtractedStreams& walked, const ReferenceProfile& reference,
                         const std::atomic<bool>* stop);
+// Beside a sample whose every AAC frame is digital silence (aacSilenceOnly):
+// the sizes, shapes and gains of the frames that code sound, which the
+// sample cannot tell, learned from the frames a walk of the recording found
+// (its frames of silence left out) as the sample's frames would have told
+// them, for a walk again. False, the profile as it was, where the walk found
+// too few of them.
+bool LearnSoundFramesWalked(WindowedSource& file, const ExtractedStreams& walked, ReferenceProfile* reference);
 // The walk with such runs as wiped stretches too. findShortZeros: the runs
 // of fewer zeros than a wiped stretch's are kept too (shortZeroRuns).
 ExtractedStreams ExtractStreams(WindowedSource& file, const ReferenceProfile& reference, const std::atomic<bool>* stop,

@@ -405,10 +405,13 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r,
     std::vector<int> gains, syntaxGains;
     std::vector<SamplePlace> places = SamplePlaces(f, t);
     places.insert(places.end(), more.begin(), more.end());
+    size_t silent = 0; // frames whose channels code no band
     for (const SamplePlace& s : places) {
         if (s.size < 3)
             continue;
         sizes.push_back(s.size);
+        if (AacFrameSyntaxLength(*r, f.data + s.offset, s.size) == s.size)
+            ++silent;
         r->soundGroups.Add(f.data + s.offset);
         r->soundFirstBytes[f.data[s.offset]] = true;
         r->aacHeads[f.data[s.offset] >> 1] = true;
@@ -448,6 +451,16 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r,
         std::sort(gains.begin(), gains.end());
         r->aacGainLow = gains[gains.size() / 20];
         r->aacGainHigh = gains[gains.size() - 1 - gains.size() / 20];
+    }
+    // A sample whose every frame is digital silence (a stretch of a
+    // recording whose sound was muted) shows only the gains of channels that
+    // code no band, which no decoder uses and an encoder sets as it likes:
+    // they tell nothing of the gains of the frames that code sound, so any
+    // gain fits those.
+    if (!sizes.empty() && silent == sizes.size()) {
+        r->aacSilenceOnly = true;
+        r->aacGainMin = 0, r->aacGainMax = 255;
+        r->aacFirstGainLow = 0, r->aacFirstGainHigh = 255;
     }
 }
 

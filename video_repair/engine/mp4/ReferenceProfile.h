@@ -118,6 +118,9 @@ struct ReferenceProfile {
     uint32_t minSoundFrame = 0;            // the size 5 % of the sample's frames are under
     uint32_t soundFrameMedian = 0, soundFrameHigh = 0; // the size half are under, and 5 % over
     uint32_t maxSoundFrame = 0, soundFrameCount = 0;
+    // Every AAC frame of the sample is digital silence (channels that code no
+    // band): its gains and sizes tell nothing of the frames that code sound.
+    bool aacSilenceOnly = false;
     // AAC: the sampling-frequency index and the channel configuration of the
     // decoder set-up, and the kind and tag (top 7 bits) of the first element
     // of the sample's frames.
