@@ -400,11 +400,11 @@ uint32_t PicturesPerChunkBeforeSound(const std::vector<Block>& video, const std:
 // much later than the sample's (*late, in frames, where not told yet).
 // The frames, -1 where the stretch does not lie so: no sound found after
 // it up to the next one. Where no sound lies before it, those it took lie
-// before the first sound kept: 0, and *late that many (two and more). So
-// far from the first run's end, with the chunk after it whole (its run's
-// time), the sound was going when that run ended, and its chunk lay in the
-// stretch: those frames are sound the stretch took from the sound's head,
-// not a late start (*taken).
+// before the first sound kept: 0, and *late that many (two and more).
+// Where no more than the first run's pictures lie before it, and the chunk
+// after it is whole (its run's time), the sound was going when the first
+// run ended, and that run's chunk lay in the stretch: those frames are
+// sound the stretch took from the sound's head, not a late start (*taken).
 // blocks: the pictures kept so far, the last one video[last];
 // pictureSlots: the pictures' times before the stretch, lost ones counted;
 // start: the first picture's time, in seconds; soundLost: the frames lost
@@ -512,8 +512,8 @@ int64_t SoundLostAfterChunkStretch(const std::vector<Block>& video, const std::v
     // (Less than two frames is within where a chunk may end against its run.)
     if (*late == 0 && frames >= 2) {
         *late = uint32_t(std::min<int64_t>(frames, 1 << 20));
-        // (A chunk holds the frames that begin before its run ends: one
-        // fewer than its run's time at the most.)
+        // (A whole chunk holds the frames that begin before its run ends:
+        // its run's time, less one frame at the most.)
         const double runFrames = double(perChunk) * picture / frame;
         *taken = since <= int64_t(perChunk) && double(chunk) + 1 >= runFrames;
     }
