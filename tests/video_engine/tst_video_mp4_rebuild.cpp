@@ -777,6 +777,8 @@ private slots:
     void lateSoundPlaysFromItsFirstFrame();
     void aacBesideASampleOfSilenceAlone_data();
     void aacBesideASampleOfSilenceAlone();
+    void zerosThroughTheFirstChunkOfSound_data();
+    void zerosThroughTheFirstChunkOfSound();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -7635,6 +7637,94 @@ void TestVideoMp4Rebuild::aacBesideASampleOfSilenceAlone()
     const QString sample = dir.filePath(QStringLiteral("sample.") + info.suffix());
     QVERIFY(WriteAll(sample, s));
     RepairedWithoutMovieBoxKeepsEveryFrame(d, silent, info.suffix(), dir, sample);
+}
+
+
+void TestVideoMp4Rebuild::zerosThroughTheFirstChunkOfSound_data()
+{
+    QTest::addColumn<QString>("original");
+    // Where the zeros begin and end: in the middle of picture P of run R
+    // (counted from 0 in file order).
+    QTest::addColumn<int>("fromRun");
+    QTest::addColumn<int>("fromPicture");
+    QTest::addColumn<int>("toRun");
+    QTest::addColumn<int>("toPicture");
+    // Whether the zeros took the chunk of sound stored after the first run
+    // (else the sound started late).
+    QTest::addColumn<bool>("taken");
+    // A camera that stores each chunk of sound after its run of pictures,
+    // its movie box removed, zeros from inside its first run into the
+    // second, beside another recording of the camera: they took the first
+    // chunk of sound, whose sound is lost from the start, not a sound that
+    // started late. The sound kept plays at its time, within a frame, and
+    // the row names the sound lost up to where it plays.
+    QTest::newRow("from the first run into the second, 15 a chunk") << "avc-cam15.mp4" << 0 << 7 << 1 << 5 << true;
+    QTest::newRow("from early in the first run far into the second, 15 a chunk")
+        << "avc-cam15.mp4" << 0 << 3 << 1 << 10 << true;
+    // (Zeros inside the first run of a sound that started 0.5 s late: the
+    // chunk after them holds less than its run's time, and the row names
+    // the late start.)
+    QTest::newRow("the sound 0.5 s late, inside the first run, 30 a chunk")
+        << "avc-late05cam30.mp4" << 0 << 2 << 0 << 12 << false;
+    QTest::newRow("the sound 0.5 s late, over most of the first run, 30 a chunk")
+        << "avc-late05cam30.mp4" << 0 << 5 << 0 << 25 << false;
+}
+
+void TestVideoMp4Rebuild::zerosThroughTheFirstChunkOfSound()
+{
+    QFETCH(QString, original);
+    QFETCH(int, fromRun);
+    QFETCH(int, fromPicture);
+    QFETCH(int, toRun);
+    QFETCH(int, toPicture);
+    QFETCH(bool, taken);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QByteArray d = ReadAll(info.filePath());
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    QList<QList<ProbedPacket>> runs;
+    for (int i = 0; i < packets.size(); ++i)
+        if (packets[i].type == "video") {
+            if (i == 0 || packets[i - 1].type != "video")
+                runs.append(QList<ProbedPacket>());
+            runs.last().append(packets[i]);
+        }
+    QVERIFY(packets.first().type == "video" && runs.size() > toRun && runs[toRun].size() > toPicture);
+    const ProbedPacket& a = runs[fromRun][fromPicture];
+    const ProbedPacket& b = runs[toRun][toPicture];
+    const qint64 from = a.pos + a.size / 2, to = b.pos + b.size / 2;
+    d.replace(int(from), int(to - from), QByteArray(int(to - from), '\0'));
+    d.remove(int(moovAt), int(moovSize));
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 1 && r.err.contains("pictures were lost in wiped stretches"), r.err.constData());
+    const QRegularExpression lost(QStringLiteral("its sound from 0\\.00 s to ([0-9.]+) s was lost in a wiped stretch"));
+    const QRegularExpressionMatch m = lost.match(QString::fromUtf8(r.err));
+    QVERIFY2(m.hasMatch() == taken, r.err.constData());
+    QVERIFY2(r.err.contains("sound starts after its pictures") != taken, r.err.constData());
+    const double frame =
+        1024.0 / Probed(info.filePath(), QStringLiteral("a"), QStringLiteral("sample_rate")).toDouble();
+    int matched = 0;
+    const QString off = SoundOffItsTime(info.filePath(), r.output, frame + 0.002, &matched);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QVERIFY(matched > SoundPacketsAmong(packets).size() / 2);
+    if (taken) {
+        // (Up to where the output plays its first frame kept, within one.)
+        const StreamFrames got = FramesOf(r.output, "a").value(0);
+        QVERIFY(!got.times.isEmpty());
+        QVERIFY2(std::abs(m.captured(1).toDouble() - got.times.first()) < frame + 0.006,
+                 qPrintable(QStringLiteral("named up to %1 s, the first frame kept at %2 s")
+                                .arg(m.captured(1))
+                                .arg(got.times.first())));
+    }
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -401,6 +401,10 @@ uint32_t PicturesPerChunkBeforeSound(const std::vector<Block>& video, const std:
 // The frames, -1 where the stretch does not lie so: no sound found after
 // it up to the next one. Where no sound lies before it, those it took lie
 // before the first sound kept: 0, and *late that many (two and more).
+// Where no more than the first run's pictures lie before it, and the chunk
+// after it is whole (its run's time), the sound was going when the first
+// run ended, and that run's chunk lay in the stretch: those frames are
+// sound the stretch took from the sound's head, not a late start (*taken).
 // blocks: the pictures kept so far, the last one video[last];
 // pictureSlots: the pictures' times before the stretch, lost ones counted;
 // start: the first picture's time, in seconds; soundLost: the frames lost
@@ -409,7 +413,8 @@ int64_t SoundLostAfterChunkStretch(const std::vector<Block>& video, const std::v
                                    const std::vector<uint32_t>& soundLost, const std::vector<Block>& blocks,
                                    const std::vector<FoundPiece>& holes, size_t hole, size_t firstKey, size_t last,
                                    size_t next, uint32_t perChunk, uint64_t pictureSlots, double start, double picture,
-                                   double frame, double soundStart, bool told, uint64_t* lost, uint32_t* late)
+                                   double frame, double soundStart, bool told, uint64_t* lost, uint32_t* late,
+                                   bool* taken)
 {
     const FoundPiece& h = holes[hole];
     const uint64_t holeEnd = h.offset + h.length;
@@ -505,8 +510,13 @@ int64_t SoundLostAfterChunkStretch(const std::vector<Block>& video, const std::v
     if (before > 0)
         return frames;
     // (Less than two frames is within where a chunk may end against its run.)
-    if (*late == 0 && frames >= 2)
+    if (*late == 0 && frames >= 2) {
         *late = uint32_t(std::min<int64_t>(frames, 1 << 20));
+        // (A whole chunk holds the frames that begin before its run ends:
+        // its run's time, less one frame at the most.)
+        const double runFrames = double(perChunk) * picture / frame;
+        *taken = since <= int64_t(perChunk) && double(chunk) + 1 >= runFrames;
+    }
     return 0;
 }
 
@@ -2115,6 +2125,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     plan->soundFirstMicroseconds = 0;
     plan->soundLateFrames = 0;
     plan->soundHeadLost = false;
+    plan->soundLateTaken = false;
     plan->soundStartUntold = false;
     plan->soundLostInFirstChunk = 0;
     plan->soundEarlyFrames = 0;
@@ -2278,6 +2289,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // the sound's next chunk tells where its run ends.)
     const uint32_t perChunk = aac && withSound && !headWiped ? PicturesPerChunkBeforeSound(video, s.sound, holes) : 0;
     uint32_t chunkLate = 0; // the frames its sound starts later than the sample's, by those chunks
+    bool chunkLateTaken = false; // those frames lay in a wiped stretch (see SoundLostAfterChunkStretch)
     // PCM in a camera's chunks: the sound after each wiped stretch placed
     // by the chunks around it (see PlacePcmAcrossStretch). At first the
     // sound kept starts as long after the pictures kept as the sample's
@@ -2394,7 +2406,8 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                                            ? SoundLostAfterChunkStretch(
                                                video, s.sound, soundLost, blocks, holes, hole, firstKey, lastVideoIndex,
                                                i, perChunk, pictureSlots, double(videoStart) / 1e6, pictureSeconds,
-                                               soundSeconds, r.soundStartSeconds, byCounts, &lost, &chunkLate)
+                                               soundSeconds, r.soundStartSeconds, byCounts, &lost, &chunkLate,
+                                               &chunkLateTaken)
                                            : -1;
             // Beside sound that started late, which the recording's own
             // interleave placed: the pictures and the frames the stretch
@@ -2567,8 +2580,10 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     }
     // (A wiped stretch in a camera's chunks, each run's sound after it: the
     // chunks around it tell the sound's start where nothing else did.)
-    if (plan->soundLateFrames == 0 && !plan->soundHeadLost)
+    if (plan->soundLateFrames == 0 && !plan->soundHeadLost) {
         plan->soundLateFrames = chunkLate;
+        plan->soundLateTaken = chunkLate > 0 && chunkLateTaken;
+    }
     // (Sound placed by its camera's chunks: the pictures go on at the
     // sample's rate, a first chunk short of its pictures' time no pause. So
     // too after a wiped head, where the chunks kept place it, or the end of

@@ -108,6 +108,10 @@ struct StreamPlan {
     // sound a wiped head took (else the recording's sound started late).
     uint32_t soundLateFrames = 0;
     bool soundHeadLost = false;
+    // Or whether that is sound a wiped stretch in the first run of pictures
+    // took, the chunk stored after that run (the movie starts the sound as
+    // late, and the row names the sound lost).
+    bool soundLateTaken = false;
     // After a wiped head that took the start of a camera's first run of
     // pictures, AAC in its chunks: when the first frame kept starts, by
     // where the chunks kept end against their runs (microseconds of the
