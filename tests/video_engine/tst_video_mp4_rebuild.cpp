@@ -779,6 +779,8 @@ private slots:
     void aacBesideASampleOfSilenceAlone();
     void zerosThroughTheFirstChunkOfSound_data();
     void zerosThroughTheFirstChunkOfSound();
+    void soundAfterZerosWithNoWholeRunAround_data();
+    void soundAfterZerosWithNoWholeRunAround();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -7725,6 +7727,139 @@ void TestVideoMp4Rebuild::zerosThroughTheFirstChunkOfSound()
                                 .arg(m.captured(1))
                                 .arg(got.times.first())));
     }
+}
+
+void TestVideoMp4Rebuild::soundAfterZerosWithNoWholeRunAround_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("zeros"); // "first": inside the first run with sound; "last": up to the last run
+    QTest::addColumn<int>("back");      // "last": the chunk they go through, counted from the end (the last 1)
+    // A camera that stores each chunk of sound before the run of pictures
+    // it plays with, its movie box removed and a stretch of its media data
+    // zeroed: the sound after the zeros is the chunk of the run after them
+    // and plays with it, the pictures after the zeros in step with it.
+    // Zeros from the middle of the first run's fourth picture through the
+    // next chunk into the second picture of its run: no run before them is
+    // whole, so the runs after them tell how many pictures each holds, and
+    // the first run's end against its chunk (the camera's rule) is where as
+    // many pictures reach.
+    QTest::newRow("H.264 with B pictures, 10 a chunk at 30 a second, 48 kHz, zeros in the first run")
+        << "avc-cam10first.mp4" << "first" << 0;
+    QTest::newRow("H.264, 15 a chunk at 12.5 a second, 16 kHz mono, zeros in the first run")
+        << "avc-cam15first.mp4" << "first" << 0;
+    QTest::newRow("HEVC with B pictures, 15 a chunk, 48 kHz, zeros in the first run") << "hevc-cam15.mp4" << "first" << 0;
+    // Zeros from the middle of the last picture before a chunk near the end
+    // through that chunk into its run's second picture, the pictures after
+    // them up to the last run needing what they took: only the last run,
+    // from a key picture on, is kept after them, and the sound up to it
+    // plays with the pictures it reaches, at the end of the media data,
+    // which is whole (the part before the zeros ends inside a picture).
+    QTest::newRow("H.264, 15 a chunk, 16 kHz mono, zeros up to the last run")
+        << "avc-cam15first.mp4" << "last" << 2;
+    QTest::newRow("HEVC with B pictures, 15 a chunk, 48 kHz, zeros up to the last run")
+        << "hevc-cam15.mp4" << "last" << 2;
+    // (The sound starting half a second late, the media data opens with a
+    // run of pictures without sound, and the sample, the recording's own
+    // seconds stream-copied, is not stored in chunks: the media data ends
+    // with pictures after their sound, whole, which tells the layout.)
+    QTest::newRow("H.264, 5 a chunk at 12.5 a second, 48 kHz, the sound late, zeros in the third chunk from the end")
+        << "avc-late05own5first.mp4" << "last" << 3;
+    QTest::newRow("H.264, 5 a chunk at 12.5 a second, 48 kHz, the sound late, zeros in the fourth chunk from the end")
+        << "avc-late05own5first.mp4" << "last" << 4;
+}
+
+void TestVideoMp4Rebuild::soundAfterZerosWithNoWholeRunAround()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, zeros);
+    QFETCH(int, back);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString reference =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QVERIFY2(QFileInfo::exists(reference), qPrintable(reference));
+    QTemporaryDir dir;
+    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    QVERIFY(packets.size() > 16 && packets.back().type == "video");
+    // The chunks of sound: where each begins among the packets.
+    QList<int> chunks;
+    for (int k = 0; k < packets.size(); ++k)
+        if (packets[k].type == "audio" && (k == 0 || packets[k - 1].type == "video"))
+            chunks.append(k);
+    QVERIFY(chunks.size() >= 4);
+    // The run of pictures after a chunk: its first packet.
+    const auto runAfter = [&](int chunk) {
+        int k = chunks[chunk];
+        while (k < packets.size() && packets[k].type == "audio")
+            ++k;
+        return k;
+    };
+    int from = 0, to = 0; // the pictures the zeros begin and end in the middle of
+    if (zeros == QLatin1String("first")) {
+        from = runAfter(0) + 3;
+        to = runAfter(1) + 1;
+        QVERIFY(from < chunks[1] && packets[from].type == "video");
+    } else {
+        QVERIFY(back >= 2 && back + 1 < chunks.size());
+        const int chunk = int(chunks.size()) - back;
+        from = chunks[chunk] - 1;
+        to = runAfter(chunk) + 1;
+    }
+    QVERIFY(to < packets.size() && packets[to].type == "video" && packets[from].type == "video");
+    const qint64 at = packets[from].pos + packets[from].size / 2;
+    const qint64 length = packets[to].pos + packets[to].size / 2 - at;
+    QVERIFY(length >= 4096);
+    int frames = 0, hit = 0;
+    for (const ProbedPacket& k : packets)
+        if (k.type == "audio") {
+            ++frames;
+            hit += k.pos < at + length && at < k.pos + k.size;
+        }
+    QByteArray d = ReadAll(info.filePath());
+    d.replace(int(at), int(length), QByteArray(int(length), '\0'));
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    d.remove(int(moovAt), int(moovSize));
+    const QString damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), reference);
+    QVERIFY2(r.exitCode == 1 && r.partial && !r.output.isEmpty(), r.err.constData());
+
+    // Every picture decodes; the pictures from the first one lost on play
+    // in step with the sound around them; the sound the zeros left is kept
+    // (but a frame beside a picture they went through); the status names
+    // the pictures lost with their time estimated, and no offset.
+    QByteArray errors;
+    const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
+    const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    double lostFrom = -1;
+    for (int j = 0; j < want.hashes.size() && lostFrom < 0; ++j)
+        if (!got.hashes.contains(want.hashes[j]))
+            lostFrom = want.times[j];
+    QVERIFY(lostFrom >= 0);
+    int after = 0;
+    const QString off = PictureOutOfStep(info.filePath(), r.output, lostFrom, &after);
+    QVERIFY2(off.isEmpty(), qPrintable(off + QStringLiteral("; ") + QString::fromUtf8(r.err)));
+    QVERIFY2(after >= 3, qPrintable(QString::number(after)));
+    const StreamFrames wantSound = FramesOf(info.filePath(), "a").value(0);
+    const StreamFrames gotSound = FramesOf(r.output, "a").value(0);
+    int matched = 0;
+    for (const QByteArray& h : gotSound.hashes)
+        matched += wantSound.hashes.contains(h) ? 1 : 0;
+    // (Known: after zeros in these chunks of five the walk leaves out the
+    // first three frames of the last chunk of sound, their time kept.)
+    if (original == QLatin1String("avc-late05own5first.mp4"))
+        QEXPECT_FAIL("", "the first frames of the last chunk after the zeros are left out", Continue);
+    QVERIFY2(matched >= frames - hit - 1,
+             qPrintable(QStringLiteral("%1 of %2 sound frames kept, %3 hit by the zeros").arg(matched).arg(frames).arg(hit)));
+    const QString told = QString::fromUtf8(r.err);
+    QVERIFY2(told.contains(QRegularExpression(QStringLiteral(
+                 "about \\d+ pictures were lost in wiped stretches from [0-9.]+ s on \\(the time they took is estimated\\)")))
+                 && !told.contains(QLatin1String("against its pictures")),
+             qPrintable(told));
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -2803,6 +2803,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
                 ExtractedStreams* out, const UnitSeen* seen)
 {
     Walker w(f, region, r);
+    out->endCut = region.cut;
     const uint64_t end = w.End();
     const bool withSound = r.sound == SoundKind::Aac || r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
     const bool aac = r.sound == SoundKind::Aac;

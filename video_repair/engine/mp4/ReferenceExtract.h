@@ -27,6 +27,10 @@ struct ExtractedStreams {
     std::vector<FoundPiece> nalUnits; // each with its 4-byte length field
     std::vector<FoundPiece> sound;    // AAC frames, or PCM runs of whole sample frames
     bool cut = false;                 // the media data ends inside a unit or a frame (a cut recording)
+    // The last stretch of media data walked (up to its end, after any wiped
+    // stretch) ends inside a unit or a frame: cut above also holds where
+    // only a stretch before a wiped one was.
+    bool endCut = false;
     uint64_t droppedSoundFrames = 0;  // stretches too long to be one sound frame
     // Samples of the reference's other tracks (text lines) found between
     // the units and the sound frames: no part of a picture or of the sound.

@@ -878,7 +878,12 @@ int64_t KeyPlaceByChunksFirst(const std::vector<Block>& video, const ExtractedSt
 // stretch whose next run does not lie whole before the next stretch (its
 // chunk stored after this stretch, no stretch up to the chunk after it, or
 // up to the end of media data that ends whole) is left as counted, and so
-// are all where the runs before the first stretch show no one rule.
+// are all where the runs before the first stretch show no one rule. Where
+// no run before it is whole, as where it lies inside the first run after
+// some of its pictures, the rule is where that run's chunk ends against as
+// many pictures from the run's start as the whole runs after it hold (a
+// camera's chunks hold one count but the last), where they tell one.
+// endsWhole: the media data's end (after the last stretch) is not cut.
 // holes: the wiped stretches, in file order, each from the end of the piece
 // before it to the start of the next.
 void SoundAfterStretchesByChunks(std::vector<Block>& blocks, const std::vector<FoundPiece>& holes,
@@ -907,12 +912,52 @@ void SoundAfterStretchesByChunks(std::vector<Block>& blocks, const std::vector<F
     // after it (none: not yet begun).
     bool pending = false;
     size_t beforeSound = none, beforePicture = none, target = none;
+    // The first run where the first stretch lies inside it, after some of
+    // its pictures (its chunk of sound whole before them): the pictures'
+    // time at its start, the sound's at its first picture (less the frames
+    // counted lost after that chunk), and the pictures kept before the
+    // stretch. Its end is where as many pictures as each whole run holds
+    // reach.
+    int64_t runFrom = 0, runSound = 0, keptBefore = -1;
+    bool brokenFirst = false;
+    int64_t brokenFrom = 0, brokenSound = 0, brokenKept = 0;
+    // The pictures of each whole run (between two pieces of sound, no
+    // stretch between, no picture lost): one count in most, four or more,
+    // told by two runs at least; 0 where they do not tell one.
+    const auto picturesPerRun = [&]() {
+        std::map<int64_t, int64_t> lengths;
+        int64_t run = 0, runs = 0;
+        bool open = false, clean = true;
+        size_t h = 0;
+        for (const Block& b : blocks) {
+            for (; h < holes.size() && b.offset >= holes[h].offset + holes[h].length; ++h)
+                clean = false;
+            if (b.track == 2) {
+                if (open && run > 0 && clean)
+                    ++lengths[run], ++runs;
+                open = true, clean = true, run = 0;
+                continue;
+            }
+            ++run;
+            clean = clean && b.lostAfter == 0 && b.heldAfter == 0;
+        }
+        const auto most = std::max_element(lengths.begin(), lengths.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        return most == lengths.end() || most->first < 4 || most->second < 2 || 2 * most->second < runs
+                   ? int64_t(0)
+                   : most->first;
+    };
     // The run of the chunk the stretch's sound is set by, whole: its
     // pictures end past its sound by past. False: no one rule.
     const auto set = [&](int64_t past) {
         if (!ruled) {
             if (rules.empty() && haveFirst)
                 rules.push_back(firstRule);
+            if (rules.empty() && brokenFirst) {
+                const int64_t per = picturesPerRun();
+                if (per > 0 && brokenKept < per)
+                    rules.push_back((brokenFrom + per) * V - brokenSound * R);
+            }
             if (rules.empty())
                 return false;
             std::sort(rules.begin(), rules.end());
@@ -946,11 +991,15 @@ void SoundAfterStretchesByChunks(std::vector<Block>& blocks, const std::vector<F
         for (; hole < holes.size() && b.offset >= holes[hole].offset + holes[hole].length; ++hole)
             crossed = true;
         if (crossed) {
+            if (!broken)
+                keptBefore = pictures;
             broken = true;
             pending = lastSound != none && lastPicture != none && blocks[lastPicture].lostAfter > 0;
             beforeSound = lastSound, beforePicture = lastPicture, target = none;
         }
         if (b.track == 1) {
+            if (pictures == 0 && !broken && chunk != none && lastSound != none)
+                runSound = soundTime - 1024 * int64_t(blocks[lastSound].lostAfter);
             ++pictures;
             lostIn = lostIn || b.lostAfter > 0;
             pictureTime += 1 + int64_t(b.lostAfter) + int64_t(b.heldAfter);
@@ -965,6 +1014,8 @@ void SoundAfterStretchesByChunks(std::vector<Block>& blocks, const std::vector<F
             if (whole && hole == 0 && pictures < 4)
                 return;
             const int64_t past = pictureTime * V - soundTime * R;
+            if (firstRun && chunk != none && pictures > 0 && broken && keptBefore > 0 && hole == 1)
+                brokenFirst = true, brokenFrom = runFrom, brokenSound = runSound, brokenKept = keptBefore;
             if (whole && hole == 0 && !lostIn) {
                 if (firstRun)
                     firstRule = past, haveFirst = true;
@@ -980,6 +1031,8 @@ void SoundAfterStretchesByChunks(std::vector<Block>& blocks, const std::vector<F
             chunk = i;
             pictures = 0;
             broken = lostIn = false;
+            keptBefore = -1;
+            runFrom = pictureTime;
             if (pending && target == none)
                 target = i;
         }
@@ -2516,14 +2569,15 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // shows that layout, or the recording's media data does: it opens with
     // sound, or it ends whole with pictures after their sound; a camera
     // that stores each chunk after its run opens with pictures and ends
-    // with sound.)
+    // with sound. Whole at its end: the walk before a wiped stretch ends
+    // inside a unit, which tells nothing of the end.)
     const bool chunksFirst =
         !blocks.empty()
         && (r.soundChunksFirst || (!headWiped && blocks.front().track == 2)
-            || (!s.cut && s.endStretch.length == 0 && blocks.back().track == 1));
+            || (!s.endCut && s.endStretch.length == 0 && blocks.back().track == 1));
     if (aac && withSound && chunksFirst && r.soundTracks <= 1)
         SoundAfterStretchesByChunks(blocks, holes, rate, r.sampleRate,
-                                    !s.cut && s.endStretch.length == 0 && blocks.back().track == 1);
+                                    !s.endCut && s.endStretch.length == 0 && blocks.back().track == 1);
     // Variable frame rate (a phone in low light): where the recording
     // interleaves its pictures with the AAC frames as the sample does, many
     // more frames stored before a picture than the sample's interleaving
