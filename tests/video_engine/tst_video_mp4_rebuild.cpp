@@ -781,6 +781,8 @@ private slots:
     void zerosThroughTheFirstChunkOfSound();
     void soundAfterZerosWithNoWholeRunAround_data();
     void soundAfterZerosWithNoWholeRunAround();
+    void latePcmWithTheChunksKeptAfterAZeroedHead_data();
+    void latePcmWithTheChunksKeptAfterAZeroedHead();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -7860,6 +7862,108 @@ void TestVideoMp4Rebuild::soundAfterZerosWithNoWholeRunAround()
                  "about \\d+ pictures were lost in wiped stretches from [0-9.]+ s on \\(the time they took is estimated\\)")))
                  && !told.contains(QLatin1String("against its pictures")),
              qPrintable(told));
+}
+
+void TestVideoMp4Rebuild::latePcmWithTheChunksKeptAfterAZeroedHead_data()
+{
+    QTest::addColumn<QString>("original"); // of the settings table, beside its "-ref" sample
+    QTest::addColumn<QString>("start");    // the status's words for where the sound starts ("": it names none)
+    // 16-bit PCM that starts 0.5 s after the pictures, in a camera's chunks,
+    // its first 4 KiB zeroed (the start of its media data, with the first
+    // key picture) and its movie box removed: every chunk kept ends where
+    // its run's pictures put it, to the sample frame, so the sound kept
+    // plays with the pictures kept, though the time the head took is
+    // estimated. Chunks after their runs of 30 (H.264, no B pictures) or
+    // before their runs of 10, beside samples of their own seconds: the
+    // sound starts 0.5 s after the pictures the head took, said estimated.
+    QTest::newRow("chunks after their runs of 30") << "avc-late30s16own.mov"
+                                                   << "its sound starts after its pictures (0.50 s) is estimated from "
+                                                      "how its camera stored them";
+    QTest::newRow("chunks before their runs of 10") << "avc-late10firsts16own.mov"
+                                                    << "its sound starts after its pictures (0.50 s) is estimated from "
+                                                       "how its camera stored them";
+    // (HEVC before runs of 15: the chunks' start, not the sample's cut,
+    // which tells it only at least.)
+    QTest::newRow("HEVC, chunks before their runs of 15") << "hevc-late15firsts16own.mov"
+                                                          << "its sound starts after its pictures (0.50 s) is "
+                                                             "estimated from how its camera stored them";
+    // With B pictures (H.264 after runs of 15 at 30 a second, HEVC after
+    // runs of 10 at 25), chunks of sound lie before the first key picture
+    // kept, and the head's time is estimated as long as they last: the
+    // sound starts with the movie.
+    QTest::newRow("B pictures, chunks after their runs of 15") << "avc-noiselate15bs16own.mov"
+                                                               << "";
+    QTest::newRow("HEVC, B pictures, chunks after their runs of 10") << "hevc-noiselate10bs16own25.mov"
+                                                                     << "";
+    // Beside a sample of other noise stored in the same chunks, its sound
+    // as late: the pictures kept start the movie, and the sound starts the
+    // time of the 11 pictures the head took less late after them.
+    QTest::newRow("a sample of other noise in the same chunks") << "avc-late15s16cam.mov"
+                                                                << "its sound starts after its pictures (0.13 s) is "
+                                                                   "estimated from how its camera stored them";
+}
+
+// Every picture kept plays with the sound of its time in the original (the
+// 10 ms of sound played at it are the original's at a time as far off as
+// the picture is, to within 10 ms), and the status names no offset of the
+// sound against the pictures and no other start of it.
+void TestVideoMp4Rebuild::latePcmWithTheChunksKeptAfterAZeroedHead()
+{
+    QFETCH(QString, original);
+    QFETCH(QString, start);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString orig = info.filePath();
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QByteArray d = ReadAll(orig);
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 4096);
+    d.remove(int(moovAt), int(moovSize));
+    d.replace(0, 4096, QByteArray(4096, '\0'));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 1 && r.partial && !r.output.isEmpty(), r.err.constData());
+    QVERIFY2(r.err.contains("pictures were lost in wiped stretches from 0.00 s on")
+                 && !r.err.contains(" against its pictures from "),
+             r.err.constData());
+    const int starts = r.err.count("its sound starts after its pictures");
+    if (start.isEmpty())
+        QVERIFY2(starts == 0, r.err.constData());
+    else
+        QVERIFY2(starts == 1 && r.err.contains(start.toUtf8()), r.err.constData());
+
+    const StreamFrames want = FramesOf(orig, "v").value(0), got = FramesOf(r.output, "v").value(0);
+    const double wasFrom = FramesOf(orig, "a").value(0).times.value(0);
+    const double nowFrom = FramesOf(r.output, "a").value(0).times.value(0);
+    const QByteArray heard = DecodeOnce(orig, PlayedSound).played, played = DecodeOnce(r.output, PlayedSound).played;
+    const int frame = 4, rate = 48000, span = 480 * frame; // stereo 16-bit; 10 ms
+    QVERIFY(!got.hashes.isEmpty() && !played.isEmpty());
+    int compared = 0;
+    for (int i = 0; i < got.hashes.size(); ++i) {
+        const int j = want.hashes.indexOf(got.hashes[i]);
+        QVERIFY2(j >= 0, "a picture the original lacks");
+        const qint64 at = qint64(std::llround((got.times[i] - nowFrom) * rate)) * frame;
+        if (at < 0 || at + span > played.size())
+            continue;
+        const int was = heard.indexOf(played.mid(int(at), span));
+        QVERIFY2(was >= 0 && was % frame == 0,
+                 qPrintable(
+                     QStringLiteral("the sound at the picture of %1 s is none of the original's").arg(want.times[j])));
+        const double pictureOff = got.times[i] - want.times[j];
+        const double soundOff = got.times[i] - (wasFrom + double(was / frame) / rate);
+        QVERIFY2(std::abs(pictureOff - soundOff) < 0.01,
+                 qPrintable(QStringLiteral("the picture of %1 s plays %2 s off, the sound with it %3 s off; %4")
+                                .arg(want.times[j])
+                                .arg(pictureOff)
+                                .arg(soundOff)
+                                .arg(QString::fromUtf8(r.err))));
+        ++compared;
+    }
+    QVERIFY(compared > got.hashes.size() * 3 / 4);
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -1597,12 +1597,14 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
         described.soundEditEmpty = described.soundEditEmpty > early + frame ? described.soundEditEmpty - early : 0;
     }
     // After a wiped head, the sound starts where the camera's chunks kept
-    // place it against the pictures kept (see StreamPlan).
+    // place it against the pictures kept (see StreamPlan), in place of the
+    // start a sample cut from another place of the recording gives.
     if (plan.headChunksSoundStart >= 0 && described.movieTimeScale > 0) {
         described.soundEditEmpty =
             uint64_t(std::llround(double(plan.headChunksSoundStart) * described.movieTimeScale / 1e6));
         if (plan.headChunksSoundLate)
             described.soundEditStart = 0;
+        pcmStartEstimated = false;
     }
     const double startBySample = SoundStartBySample(media, streams, plan, ref, d, samples, videoDelay);
     if (startBySample > 0 && described.movieTimeScale > 0) {

@@ -1721,28 +1721,34 @@ int64_t FramesLostByInterleave(const std::vector<Block>& video, const ExtractedS
 // pictures at least (the last chunk holds the rest of it). The end of the
 // media data tells which: sound stored last lies after its run, pictures
 // last after their sound. Each such end bounds where the first frame kept
-// starts; where they all agree, the start is told: in seconds, against the
-// time the first key picture kept is shown (the pictures decoded before it
-// and after it each a picture's time apart, the open group's pictures
-// shown before it aside), else NaN. Not where another wiped stretch or a
+// starts (AAC to within a frame, PCM to the sample frame: its pieces
+// counted by their bytes, pcmFrameBytes a sample frame's); where they all
+// agree, the start is told: in seconds, against the time the first key
+// picture kept is shown (the pictures decoded before it and after it each
+// a picture's time apart, the open group's pictures shown before it
+// aside), else NaN. Not where another wiped stretch or a
 // cut lies among them, nor beside runs of fewer than three pictures (a
 // muxer's interleave) or of varying lengths between the first and the last.
 double SoundStartByChunksAfterHead(const std::vector<Block>& video, const std::vector<uint32_t>& place,
                                    const ExtractedStreams& s, const ReferenceProfile& r, const FrameRate& rate,
-                                   size_t firstKey)
+                                   size_t firstKey, uint64_t pcmFrameBytes)
 {
     const double none = std::nan("");
-    if (r.sound != SoundKind::Aac || r.sampleRate == 0 || rate.num == 0 || s.cut || s.wiped.size() != 1
-        || s.wiped.front().offset != 0 || video.empty() || s.sound.empty() || firstKey == 0 || firstKey >= video.size()
-        || place.size() != video.size() || s.sound.front().offset < video.front().offset)
+    const bool pcm = r.sound == SoundKind::PcmLittle || r.sound == SoundKind::PcmBig;
+    if ((r.sound != SoundKind::Aac && !(pcm && pcmFrameBytes > 0)) || r.sampleRate == 0 || rate.num == 0 || s.cut
+        || s.wiped.size() != 1 || s.wiped.front().offset != 0 || video.empty() || s.sound.empty() || firstKey == 0
+        || firstKey >= video.size() || place.size() != video.size() || s.sound.front().offset < video.front().offset)
         return none;
     // (The frames left out where a few zeros took their inside keep their
-    // time among the rest.)
-    std::vector<uint64_t> frames;
+    // time among the rest. PCM is counted in sample frames, each piece
+    // holding as many as its bytes do.)
+    std::vector<std::pair<uint64_t, uint64_t>> frames; // offset, frames there
     frames.reserve(s.sound.size() + s.soundFramesLost.size());
     for (const FoundPiece& piece : s.sound)
-        frames.push_back(piece.offset);
-    frames.insert(frames.end(), s.soundFramesLost.begin(), s.soundFramesLost.end());
+        frames.push_back({piece.offset, pcm ? piece.length / pcmFrameBytes : 1});
+    if (!pcm)
+        for (const uint64_t at : s.soundFramesLost)
+            frames.push_back({at, 1});
     std::sort(frames.begin(), frames.end());
     struct Run {
         size_t first = 0, pictures = 0;
@@ -1750,15 +1756,18 @@ double SoundStartByChunksAfterHead(const std::vector<Block>& video, const std::v
     };
     std::vector<Run> runs;
     size_t j = 0;
+    uint64_t counted = 0;
     for (size_t i = 0; i < video.size(); ++i) {
         const size_t before = j;
-        while (j < frames.size() && frames[j] < video[i].offset)
-            ++j;
+        while (j < frames.size() && frames[j].first < video[i].offset)
+            counted += frames[j++].second;
         if (runs.empty() || j > before)
-            runs.push_back({i, 0, j});
+            runs.push_back({i, 0, counted});
         ++runs.back().pictures;
     }
     const bool soundLast = j < frames.size();
+    for (; j < frames.size(); ++j)
+        counted += frames[j].second;
     const size_t m = runs.size();
     if (m < 2)
         return none;
@@ -1771,7 +1780,7 @@ double SoundStartByChunksAfterHead(const std::vector<Block>& video, const std::v
     int64_t leading = 0;
     for (size_t i = firstKey + 1; i < video.size() && i < firstKey + 32; ++i)
         leading += place[i] < place[firstKey] ? 1 : 0;
-    const double picture = double(rate.den) / rate.num, frame = 1024.0 / r.sampleRate;
+    const double picture = double(rate.den) / rate.num, frame = (pcm ? 1.0 : 1024.0) / r.sampleRate;
     const auto at = [&](size_t i) { return (double(int64_t(i) - int64_t(firstKey)) - double(leading)) * picture; };
     double lo = -1e18, hi = 1e18;
     int ends = 0;
@@ -1782,6 +1791,8 @@ double SoundStartByChunksAfterHead(const std::vector<Block>& video, const std::v
         if (next >= m)
             break;
         const double end = at(runs[next].first);
+        if (runs[k].framesBefore == 0)
+            return none;
         lo = std::max(lo, end - double(runs[k].framesBefore) * frame);
         hi = std::min(hi, end - double(runs[k].framesBefore - 1) * frame);
         ++ends;
@@ -1793,7 +1804,7 @@ double SoundStartByChunksAfterHead(const std::vector<Block>& video, const std::v
     const double start = (lo + hi) / 2;
     // (The sound may end up to a picture before the last one does.)
     const double picturesEnd = at(video.size() - 1) + picture;
-    if (start + double(frames.size()) * frame < picturesEnd - picture - 1.5 * frame)
+    if (start + double(counted) * frame < picturesEnd - picture - 1.5 * frame)
         return none;
     return start;
 }
@@ -2293,8 +2304,11 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     // time is estimated, as the time the head took is).
     plan->headChunksSoundStart = -1;
     plan->headChunksSoundLate = false;
-    if (withSound && aac && headWiped) {
-        const double byChunks = SoundStartByChunksAfterHead(video, place, s, r, rate, firstKey);
+    // (PCM in a camera's chunks too, told to the sample frame, with the
+    // same margins: a frame of 1024 sample frames.)
+    if (withSound && headWiped
+        && (aac || (pcm && frameBytes > 0 && r.soundTracks <= 1 && r.pcmTrackFrameBytes.empty()))) {
+        const double byChunks = SoundStartByChunksAfterHead(video, place, s, r, rate, firstKey, aac ? 0 : frameBytes);
         if (!std::isnan(byChunks)) {
             const double picture = double(rate.den) / rate.num, frame = 1024.0 / r.sampleRate;
             double start = double(videoStart - lead) / 1e6 + byChunks;
