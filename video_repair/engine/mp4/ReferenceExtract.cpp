@@ -3050,12 +3050,15 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         // chunk or more after this one, would take with it.)
         // (Where the sample's chunks lead to no run, a camera's chunk between
         // two runs lasts the run's time: the sample, shorter than the
-        // recording, or starting its sound late, may hold no such chunk.)
+        // recording, or starting its sound late, may hold no such chunk. The
+        // run is walked from a whole unit; one the cut went through is left
+        // to the cut's own rules.)
         const auto nextRun = [&](uint64_t at, uint64_t* to) {
             if (w.NextRunAfterChunks(at, to))
                 return true;
             const uint64_t run = w.RunAfterRunsSoundAt(at, w.m_runPictures);
-            if (run == none || run <= at)
+            uint64_t len = 0;
+            if (run == none || run <= at || !w.Unit(run, &len))
                 return false;
             *to = run;
             return true;
