@@ -7584,7 +7584,7 @@ void TestVideoMp4Rebuild::zerosInTheRunAfterAChunkOfPcm_data()
     // zeroed from 1,000 bytes into the first picture of the second run,
     // beside a sample of the recording's camera's chunks: the walk before
     // the zeros ends in that picture, whose length runs past them. The
-    // chunk of sound before it ends there, no piece of it taken for a
+    // chunk of sound before it ends there, none of its bytes taken for a
     // picture; every picture before the zeros and all the sound is kept,
     // and what is kept decodes cleanly.
     QTest::newRow("15 a chunk") << "hevc-noise30s16short.mov" << 15;
