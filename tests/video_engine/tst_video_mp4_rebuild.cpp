@@ -783,6 +783,10 @@ private slots:
     void soundAfterZerosWithNoWholeRunAround();
     void latePcmWithTheChunksKeptAfterAZeroedHead_data();
     void latePcmWithTheChunksKeptAfterAZeroedHead();
+    void shortLastRunBeforeItsPcm_data();
+    void shortLastRunBeforeItsPcm();
+    void zerosInTheRunAfterAChunkOfPcm_data();
+    void zerosInTheRunAfterAChunkOfPcm();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -7964,6 +7968,169 @@ void TestVideoMp4Rebuild::latePcmWithTheChunksKeptAfterAZeroedHead()
         ++compared;
     }
     QVERIFY(compared > got.hashes.size() * 3 / 4);
+}
+
+// A camera's recording of a settings fixture's pictures for `seconds`
+// (its sound from `late` on), stored `perChunk` pictures to a chunk, each
+// chunk of sound after its run, into *orig; its first `sampleFor` seconds,
+// stored so too, into *sample.
+bool CameraPcmRecording(const QTemporaryDir& dir, const QString& original, int perChunk, const QString& seconds,
+                        const QString& late, const QString& sampleFor, QString* orig, QString* sample)
+{
+    const QString from = SettingsFixtures() + QLatin1Char('/') + original;
+    const QString chunker =
+        QString::fromLocal8Bit(qgetenv("AG_SOURCE_DIR")) + QStringLiteral("/tests/fixtures/camera_chunks.py");
+    const auto ran = [](const QString& program, const QStringList& args) {
+        const ProcessResult p = Run(program, args);
+        if (p.exitCode != 0)
+            qWarning("%s", p.err.constData());
+        return p.exitCode == 0;
+    };
+    const QStringList quiet{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error")};
+    const QString copied = dir.filePath(QStringLiteral("copied.mov"));
+    const QString first = dir.filePath(QStringLiteral("first.mov"));
+    *orig = dir.filePath(QStringLiteral("camera.mov"));
+    *sample = dir.filePath(QStringLiteral("sample.mov"));
+    return ran(QStringLiteral("ffmpeg"),
+               quiet + QStringList{QStringLiteral("-i"), from, QStringLiteral("-itsoffset"), late, QStringLiteral("-i"),
+                                   from, QStringLiteral("-map"), QStringLiteral("0:v"), QStringLiteral("-map"),
+                                   QStringLiteral("1:a"), QStringLiteral("-t"), seconds, QStringLiteral("-c"),
+                                   QStringLiteral("copy"), copied})
+           && ran(QStringLiteral("python3"), {chunker, copied, *orig, QString::number(perChunk)})
+           && ran(QStringLiteral("ffmpeg"),
+                  quiet + QStringList{QStringLiteral("-i"), *orig, QStringLiteral("-t"), sampleFor,
+                                      QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-c"),
+                                      QStringLiteral("copy"), first})
+           && ran(QStringLiteral("python3"), {chunker, first, *sample, QString::number(perChunk)});
+}
+
+void TestVideoMp4Rebuild::shortLastRunBeforeItsPcm_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("perChunk");     // the camera's pictures to a chunk
+    QTest::addColumn<QString>("seconds");  // the recording's length (its pictures ending in a short run)
+    QTest::addColumn<QString>("late");     // how long after the pictures the sound starts
+    QTest::addColumn<QString>("sampleFor"); // the sample: the recording's first seconds, so stored
+    // HEVC at 25 a second beside 16-bit PCM at 48 kHz in a camera's chunks,
+    // each chunk of sound after its run, the last run shorter than the
+    // others and the movie box removed, beside a sample of the recording's
+    // first seconds stored in the same chunks that holds no chunk of a
+    // whole run's time (the sound starts late, or the sample is shorter
+    // than a run): each chunk between two runs lasts the time of the run
+    // before it, and the last run's pictures are pictures, not sound
+    // (where the bytes from a run's end to the end of the media data are
+    // whole sample frames they would pass for the last chunk of sound).
+    QTest::newRow("30 a chunk, late, last run 7") << "hevc-noise30s16short.mov" << 30 << "3.88" << "0.5" << "2";
+    QTest::newRow("30 a chunk, on time, last run 3") << "hevc-noise30s16short.mov" << 30 << "3.72" << "0" << "1";
+    QTest::newRow("10 a chunk, late, last run 7") << "hevc-noise30s16short.mov" << 10 << "3.48" << "0.5" << "0.8";
+    QTest::newRow("10 a chunk, late, last run 7 of 97") << "hevc-noise30s16short.mov" << 10 << "3.88" << "0.5"
+                                                       << "0.8";
+}
+
+void TestVideoMp4Rebuild::shortLastRunBeforeItsPcm()
+{
+    QFETCH(QString, original);
+    QFETCH(int, perChunk);
+    QFETCH(QString, seconds);
+    QFETCH(QString, late);
+    QFETCH(QString, sampleFor);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString orig, sample;
+    QVERIFY(CameraPcmRecording(dir, original, perChunk, seconds, late, sampleFor, &orig, &sample));
+
+    // The last run is shorter than the others, its sound after it.
+    QList<ProbedPacket> packets = ProbedPackets(orig);
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    int pictures = 0, lastRun = 0;
+    for (int i = 0; i < packets.size(); ++i)
+        if (packets[i].type == "video") {
+            ++pictures;
+            lastRun = i > 0 && packets[i - 1].type == "video" ? lastRun + 1 : 1;
+        }
+    QVERIFY2(lastRun > 0 && lastRun < perChunk && packets.last().type == "audio",
+             qPrintable(QStringLiteral("the last run holds %1 pictures").arg(lastRun)));
+
+    QByteArray d = ReadAll(orig);
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt > 0);
+    d.remove(int(moovAt), int(moovSize));
+    const QString damaged = dir.filePath(QStringLiteral("nomoov.mov"));
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+
+    // Every picture at its time, the sound the original's to the byte from
+    // its time on, and so told.
+    const StreamFrames want = FramesOf(orig, "v").value(0), got = FramesOf(r.output, "v").value(0);
+    QCOMPARE(got.hashes.size(), pictures);
+    QCOMPARE(got.hashes, want.hashes);
+    for (int i = 0; i < want.times.size(); ++i)
+        QVERIFY2(std::abs(got.times[i] - want.times[i]) < 0.001,
+                 qPrintable(QStringLiteral("picture %1 at %2 s, not %3 s").arg(i).arg(got.times[i]).arg(want.times[i])));
+    const QByteArray heard = DecodeOnce(orig, StoredSound).stored, played = DecodeOnce(r.output, StoredSound).stored;
+    QVERIFY2(played.size() == heard.size(),
+             qPrintable(QStringLiteral("%1 bytes of sound, not %2").arg(played.size()).arg(heard.size())));
+    QVERIFY(played == heard);
+    const double starts = Probed(r.output, QStringLiteral("a"), QStringLiteral("start_time")).toDouble();
+    QVERIFY2(std::abs(starts - late.toDouble()) < 0.001, qPrintable(QStringLiteral("the sound starts at %1 s").arg(starts)));
+    QVERIFY2(r.exitCode == 0 && !r.partial, r.err.constData());
+}
+
+void TestVideoMp4Rebuild::zerosInTheRunAfterAChunkOfPcm_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("perChunk"); // the camera's pictures to a chunk
+    // HEVC at 25 a second beside 16-bit PCM at 48 kHz in a camera's chunks,
+    // each chunk of sound after its run, the movie box removed and 4 KiB
+    // zeroed from 1,000 bytes into the first picture of the second run,
+    // beside a sample of the recording's camera's chunks: the walk before
+    // the zeros ends in that picture, whose length runs past them. The
+    // chunk of sound before it ends there, none of its bytes taken for a
+    // picture; every picture before the zeros and all the sound is kept,
+    // and what is kept decodes cleanly.
+    QTest::newRow("15 a chunk") << "hevc-noise30s16short.mov" << 15;
+    QTest::newRow("30 a chunk") << "hevc-noise30s16short.mov" << 30;
+}
+
+void TestVideoMp4Rebuild::zerosInTheRunAfterAChunkOfPcm()
+{
+    QFETCH(QString, original);
+    QFETCH(int, perChunk);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString orig, sample;
+    QVERIFY(CameraPcmRecording(dir, original, perChunk, QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("4"),
+                               &orig, &sample));
+    QList<ProbedPacket> video;
+    for (const ProbedPacket& k : ProbedPackets(orig))
+        if (k.type == "video")
+            video.append(k);
+    std::sort(video.begin(), video.end(), [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    QVERIFY(video.size() > perChunk && video[perChunk].size > 6000);
+    QByteArray d = ReadAll(orig);
+    const qint64 zeros = video[perChunk].pos + 1000;
+    d.replace(int(zeros), 4096, QByteArray(4096, '\0'));
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt > zeros);
+    d.remove(int(moovAt), int(moovSize));
+    const QString damaged = dir.filePath(QStringLiteral("zeroed.mov"));
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(!r.output.isEmpty(), r.err.constData());
+
+    const StreamFrames want = FramesOf(orig, "v").value(0), got = FramesOf(r.output, "v").value(0);
+    QVERIFY2(got.hashes.size() >= perChunk && got.hashes.mid(0, perChunk) == want.hashes.mid(0, perChunk),
+             "a picture before the zeros is lost or changed");
+    const Decoded decoded = DecodeOnce(r.output, Complaints | StoredSound);
+    QVERIFY2(decoded.run.err.trimmed().isEmpty(), decoded.run.err.constData());
+    const QByteArray heard = DecodeOnce(orig, StoredSound).stored;
+    QVERIFY2(decoded.stored.size() == heard.size(),
+             qPrintable(QStringLiteral("%1 bytes of sound, not %2").arg(decoded.stored.size()).arg(heard.size())));
+    QVERIFY(decoded.stored == heard);
 }
 
 } // namespace tst_video_mp4_rebuild

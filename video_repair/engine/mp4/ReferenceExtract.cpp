@@ -3049,9 +3049,24 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
         // silence: but not past a run that whole chunks of the sample's
         // sizes lead to first, which sound that goes silent later on, a
         // chunk or more after this one, would take with it.)
+        // (Where the sample's chunks lead to no run, a camera's chunk between
+        // two runs lasts the run's time: the sample, shorter than the
+        // recording, or starting its sound late, may hold no such chunk. The
+        // run is walked from a whole unit; one the cut went through is left
+        // to the cut's own rules.)
+        const auto nextRun = [&](uint64_t at, uint64_t* to) {
+            if (w.NextRunAfterChunks(at, to))
+                return true;
+            const uint64_t run = w.RunAfterRunsSoundAt(at, w.m_runPictures);
+            uint64_t len = 0;
+            if (run == none || run <= at || !w.Unit(run, &len))
+                return false;
+            *to = run;
+            return true;
+        };
         uint64_t next = 0, byChunks = 0;
         const bool afterFrames = withSound && !aac && firstSound() && w.NextRunAfterFrames(p, &next);
-        const bool afterChunks = withSound && !aac && w.NextRunAfterChunks(p, &byChunks);
+        const bool afterChunks = withSound && !aac && nextRun(p, &byChunks);
         if (afterChunks && (!afterFrames || byChunks < next))
             next = byChunks;
         if (afterFrames || afterChunks) {
@@ -3071,7 +3086,7 @@ void WalkRegion(WindowedSource& f, const MediaRegion& region, const ReferencePro
             }
             soundStart = p;
             // Go on looking for the next run after this one's sound.
-            while (p < end && !stopped() && w.NextRunAfterChunks(p, &next)) {
+            while (p < end && !stopped() && nextRun(p, &next)) {
                 CloseSound(f, soundStart, next, r, false, false, out);
                 p = next;
                 w.Unit(p, &n);
