@@ -787,6 +787,8 @@ private slots:
     void shortLastRunBeforeItsPcm();
     void zerosInTheRunAfterAChunkOfPcm_data();
     void zerosInTheRunAfterAChunkOfPcm();
+    void zerosAmongARunsPicturesTakeNoSound_data();
+    void zerosAmongARunsPicturesTakeNoSound();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -8131,6 +8133,93 @@ void TestVideoMp4Rebuild::zerosInTheRunAfterAChunkOfPcm()
     QVERIFY2(decoded.stored.size() == heard.size(),
              qPrintable(QStringLiteral("%1 bytes of sound, not %2").arg(decoded.stored.size()).arg(heard.size())));
     QVERIFY(decoded.stored == heard);
+}
+
+void TestVideoMp4Rebuild::zerosAmongARunsPicturesTakeNoSound_data()
+{
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<int>("run");     // the run of pictures the zeros lie in, from the first
+    QTest::addColumn<int>("picture"); // the picture of that run they begin in
+    QTest::addColumn<bool>("across"); // from its middle to the next one's middle, else its bytes exactly
+    // A camera that stores each chunk of sound after its run of pictures,
+    // its movie box removed and zeros among the pictures of one run, in
+    // its middle, beside another recording of the camera: the zeros took
+    // no sound, so every sound frame plays at its time, and the pictures
+    // they took are those the run lacks, so the pictures after them keep
+    // their time too (the stretch took a picture even where the picture
+    // order counts show none missing between those shown around it).
+    QTest::newRow("H.264, 15 a chunk, 48 kHz, one picture's bytes") << "avc-cam15.mp4" << 2 << 6 << false;
+    QTest::newRow("H.264, 30 a chunk, 44.1 kHz, across two pictures") << "avc-cam30.mp4" << 1 << 12 << true;
+    QTest::newRow("H.264, 10 a chunk, 16 kHz mono, one picture's bytes") << "avc-cam10m16k.mp4" << 3 << 4 << false;
+    QTest::newRow("H.264, 10 a chunk, 16 kHz mono, across two pictures") << "avc-cam10m16k.mp4" << 2 << 3 << true;
+}
+
+void TestVideoMp4Rebuild::zerosAmongARunsPicturesTakeNoSound()
+{
+    QFETCH(QString, original);
+    QFETCH(int, run);
+    QFETCH(int, picture);
+    QFETCH(bool, across);
+    const QFileInfo info(SettingsFixtures() + QLatin1Char('/') + original);
+    const QString sample =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
+    QByteArray d = ReadAll(info.filePath());
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    QList<ProbedPacket> packets = ProbedPackets(info.filePath());
+    std::sort(packets.begin(), packets.end(),
+              [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
+    // The runs of pictures, first and last packet, in file order.
+    QList<QPair<int, int>> runs;
+    for (int i = 0; i < packets.size(); ++i)
+        if (packets[i].type == "video") {
+            if (i > 0 && packets[i - 1].type == "video")
+                runs.last().second = i;
+            else
+                runs.append({i, i});
+        }
+    QVERIFY(run + 1 < runs.size() && packets[0].type == "video");
+    const int k = runs[run].first + picture;
+    QVERIFY(k + (across ? 1 : 0) < runs[run].second);
+    const qint64 at = across ? packets[k].pos + packets[k].size / 2 : packets[k].pos;
+    const qint64 end = across ? packets[k + 1].pos + packets[k + 1].size / 2 : packets[k].pos + packets[k].size;
+    d.replace(int(at), int(end - at), QByteArray(int(end - at), '\0'));
+    d.remove(int(moovAt), int(moovSize));
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), sample);
+    QVERIFY2(r.exitCode == 1 && r.partial && r.err.contains("pictures were lost"), r.err.constData());
+    // (No sound lost, none off its pictures: the status says neither.)
+    QVERIFY2(!r.err.contains("sound frames are lost") && !r.err.contains("its sound plays"), r.err.constData());
+
+    // Every sound frame the original's at its time.
+    int frames = 0, matched = 0;
+    for (const ProbedPacket& p : packets)
+        frames += p.type == "audio" ? 1 : 0;
+    const QString off = SoundOffItsTime(info.filePath(), r.output, 0.002, &matched);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QVERIFY2(matched >= frames - 1,
+             qPrintable(QStringLiteral("%1 of %2 sound frames the original's").arg(matched).arg(frames)));
+    // Every picture kept at its time.
+    QByteArray errors;
+    const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
+    const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
+    int pictures = 0;
+    for (int i = 0; i < got.hashes.size(); ++i) {
+        const int j = want.hashes.indexOf(got.hashes[i]);
+        if (j < 0)
+            continue;
+        ++pictures;
+        QVERIFY2(std::abs(want.times[j] - got.times[i]) < 0.002,
+                 qPrintable(QStringLiteral("picture %1 at %2 s, in the original at %3 s")
+                                .arg(i)
+                                .arg(got.times[i])
+                                .arg(want.times[j])));
+    }
+    QVERIFY2(pictures + 32 >= want.hashes.size(),
+             qPrintable(QStringLiteral("%1 of %2 pictures the original's").arg(pictures).arg(want.hashes.size())));
 }
 
 } // namespace tst_video_mp4_rebuild

@@ -322,8 +322,16 @@ QString InterleaveShortfall(const Timed& video, const Timed& sound, double headL
             off = b < begun ? begun - b : 0;
         }
         // (A camera's last run, cut short by the recording's end, is one of
-        // its chunks all the same: its sound is timed to within a frame.)
-        const bool chunk = e - r >= 4 || (e == vorder.size() && longestRun >= 4);
+        // its chunks all the same: its sound is timed to within a frame. So
+        // is a run of a camera's whose last pictures a wiped stretch took,
+        // the picture before them held over their time: shorter than the
+        // longest run, one of its pictures lasting two and a half
+        // pictures' time and more, the whole four and more.)
+        bool held = false;
+        for (size_t k = r; k < e && pictureStep > 0; ++k)
+            held = held || v.length[vorder[k]] >= 2.5 * pictureStep;
+        const bool heldOver = mostInRun >= 4 && e - r < mostInRun && held && span >= 4 * pictureStep - 1e-6;
+        const bool chunk = e - r >= 4 || (e == vorder.size() && longestRun >= 4) || heldOver;
         longestRun = std::max(longestRun, e - r);
         const double step = chunk ? chunkStep : kSoundStepSeconds;
         if (std::abs(off) > step && !found) {

@@ -326,6 +326,49 @@ int64_t FramesTakenInsideSound(const std::vector<FoundPiece>& sound, const Found
     return found + taken <= int64_t(runMost) + 1 ? taken : -1;
 }
 
+// A wiped stretch among the pictures of one run in a camera's chunks, each
+// run's sound stored after it (see PicturesPerChunkBeforeSound): a picture
+// ends where it begins and another begins where it ends, sound lies before
+// and after it, no other stretch lies between, and the pictures found
+// between the two chunks of sound fall short of a run by about as many
+// pictures as the stretch's bytes held (of the pictures' mean size, a
+// picture and a quarter more at most): it took no chunk of sound, only
+// pictures of that run, and the run was whole (neither the first, whose
+// chunks a sound that started late ran together, nor the last: a stretch
+// through a run's end, its chunk of sound and a short last run's start
+// leaves as few pictures between the two chunks kept, but held more
+// bytes). The pictures it took are those the run lacks; -1 where it does
+// not lie so.
+int64_t PicturesTakenInsideRun(const std::vector<Block>& video, const std::vector<FoundPiece>& sound,
+                               const std::vector<FoundPiece>& holes, size_t hole, uint32_t perChunk, double meanPicture)
+{
+    if (perChunk < 3 || meanPicture <= 0 || hole >= holes.size())
+        return -1;
+    const FoundPiece& h = holes[hole];
+    const uint64_t holeEnd = h.offset + h.length;
+    const size_t before = PiecesBefore(sound, h.offset), after = PiecesBefore(sound, holeEnd);
+    if (before == 0 || after != before || after >= sound.size())
+        return -1;
+    const FoundPiece& soundBefore = sound[before - 1];
+    const uint64_t runFrom = soundBefore.offset + soundBefore.length, runTo = sound[after].offset;
+    if (runFrom >= h.offset || runTo <= holeEnd)
+        return -1;
+    if ((hole > 0 && holes[hole - 1].offset + holes[hole - 1].length > runFrom)
+        || (hole + 1 < holes.size() && holes[hole + 1].offset < runTo))
+        return -1;
+    const auto at = [&](uint64_t offset) { return PiecesBefore(video, offset); };
+    const size_t first = at(runFrom), last = at(runTo);
+    // (A picture on either side: not the end of a chunk of sound.)
+    if (first >= last || video[first].offset != runFrom || at(h.offset) == first || at(holeEnd) >= last
+        || video[at(holeEnd)].offset != holeEnd)
+        return -1;
+    const int64_t found = int64_t(last - first), lacking = int64_t(perChunk) - found;
+    const int64_t byBytes = std::llround(double(h.length) / meanPicture);
+    if (lacking <= 0 || byBytes > lacking + 1 + lacking / 4)
+        return -1;
+    return lacking;
+}
+
 // A camera that stores its recording in chunks of as many pictures each
 // (but the last), each run's sound stored after it (the media data opens
 // with pictures): that count, told by the runs between two pieces of sound
@@ -2357,6 +2400,13 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
     const uint32_t perChunk = aac && withSound && !headWiped ? PicturesPerChunkBeforeSound(video, s.sound, holes) : 0;
     uint32_t chunkLate = 0; // the frames its sound starts later than the sample's, by those chunks
     bool chunkLateTaken = false; // those frames lay in a wiped stretch (see SoundLostAfterChunkStretch)
+    double meanPictureBytes = 0;
+    if (perChunk > 0) {
+        uint64_t bytes = 0;
+        for (const FoundPiece& u : s.nalUnits)
+            bytes += u.length;
+        meanPictureBytes = double(bytes) / double(std::max<size_t>(1, video.size()));
+    }
     // PCM in a camera's chunks: the sound after each wiped stretch placed
     // by the chunks around it (see PlacePcmAcrossStretch). At first the
     // sound kept starts as long after the pictures kept as the sample's
@@ -2466,9 +2516,17 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                                         : -1;
             if (inSound >= 0)
                 lost = 0;
+            // Zeros among the pictures of one run in a camera's chunks took
+            // no sound: the sound after them is the run's own, in step as
+            // it is, and the run tells the pictures they took.
+            const int64_t inRun = aac && withSound && perChunk > 0 && inSound < 0 && soundTaken < 0
+                                      ? PicturesTakenInsideRun(video, s.sound, holes, hole, perChunk, meanPictureBytes)
+                                      : -1;
+            if (inRun >= 0 && !holeInPicture[hole])
+                lost = uint64_t(inRun);
             // (Zeros of a picture or less, inside one or at its start, are
             // placed as any stretch: the chunks tell nothing more there.)
-            const int64_t chunkSound = aac && withSound && perChunk > 0 && inSound < 0 && soundTaken < 0
+            const int64_t chunkSound = aac && withSound && perChunk > 0 && inSound < 0 && inRun < 0 && soundTaken < 0
                                                && soundSeconds > 0 && !holeInPicture[hole] && lost >= 2
                                            ? SoundLostAfterChunkStretch(
                                                video, s.sound, soundLost, blocks, holes, hole, firstKey, lastVideoIndex,
@@ -2482,7 +2540,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
             // pictures after it where its time puts it (the one count of
             // pictures near the estimate that does).
             int64_t byInterleave = -1;
-            if (aac && withSound && soundTaken < 0 && inSound < 0 && chunkSound < 0 && lateByInterleave) {
+            if (aac && withSound && soundTaken < 0 && inSound < 0 && inRun < 0 && chunkSound < 0 && lateByInterleave) {
                 size_t seen = soundSeen;
                 uint64_t heardBefore = soundSlots;
                 for (; seen < s.sound.size() && s.sound[seen].offset < h.offset; ++seen)
@@ -2522,6 +2580,7 @@ bool PlanStreams(PictureSplit& split, const ExtractedStreams& s, const Reference
                                    - double(soundSlots) * soundSeconds;
                 const int64_t frames = soundTaken >= 0     ? soundTaken
                                        : inSound >= 0      ? inSound
+                                       : inRun >= 0        ? 0
                                        : chunkSound >= 0   ? chunkSound
                                        : byInterleave >= 0 ? byInterleave
                                                            : std::llround(gap / soundSeconds);
