@@ -789,6 +789,8 @@ private slots:
     void zerosInTheRunAfterAChunkOfPcm();
     void zerosAmongARunsPicturesTakeNoSound_data();
     void zerosAmongARunsPicturesTakeNoSound();
+    void soundInStepAfterAStretchBesideBPictures_data();
+    void soundInStepAfterAStretchBesideBPictures();
 };
 
 void TestVideoMp4Rebuild::initTestCase()
@@ -8220,6 +8222,35 @@ void TestVideoMp4Rebuild::zerosAmongARunsPicturesTakeNoSound()
     }
     QVERIFY2(pictures + 32 >= want.hashes.size(),
              qPrintable(QStringLiteral("%1 of %2 pictures the original's").arg(pictures).arg(want.hashes.size())));
+}
+
+// Recordings with runs of two B pictures as ffmpeg interleaves them, their
+// movie box removed and 64 KiB wiped in their media data: the first two
+// pictures are decoded ahead of the recording's start and stored before
+// any sound, and the pictures and frames the stretch took are counted by
+// how the pictures before it interleave with their frames all the same,
+// so that the sound after it plays at its time.
+void TestVideoMp4Rebuild::soundInStepAfterAStretchBesideBPictures_data()
+{
+    QTest::addColumn<QString>("original"); // of the settings table
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("exact");   // every picture and packet at its very time, up to one shift
+    QTest::addColumn<QString>("said"); // what the status names
+    // 12.5 pictures a second beside 48 kHz AAC (the stretch took 26 of 63).
+    QTest::newRow("H.264, 12.5 a second") << "avc-b12.mp4"
+                                          << "zero64k" << true << "about 26 pictures were lost in wiped stretches";
+    // 16 kHz AAC, where a picture's time holds two or three frames.
+    QTest::newRow("H.264, 16 kHz sound") << "avc-noiseb16k.mp4"
+                                         << "zero64k" << true << "about 10 pictures were lost in wiped stretches";
+    // HEVC beside 44.1 kHz AAC (the stretch took 45 of 200; two pictures
+    // shown before the key picture after it are not at their times).
+    QTest::newRow("HEVC, 44.1 kHz sound") << "hevc-own44k.mp4"
+                                          << "zero64k" << false << "about 45 pictures were lost in wiped stretches";
+}
+
+void TestVideoMp4Rebuild::soundInStepAfterAStretchBesideBPictures()
+{
+    soundInStepAfterAStretch();
 }
 
 } // namespace tst_video_mp4_rebuild

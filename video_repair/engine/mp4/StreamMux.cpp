@@ -252,9 +252,13 @@ uint64_t LostByInterleaving(const ExtractedStreams& s, const ReferenceProfile& r
     if (!PicturesAroundStretch(video, firstKey, last, next, nextHole, &from, &to))
         return estimate;
     // The shifts (over one picture's time) that fit the pictures before.
+    // (A muxer that stores by decode times puts the first pictures of a
+    // stream with B pictures, decoded up to a few pictures before the
+    // recording's start, ahead of all its sound: shifts down to four
+    // pictures before it keep no frame before those.)
     std::vector<int64_t> shifts;
     int64_t least = INT64_MAX;
-    for (int g = 0; g < 64; ++g) {
+    for (int g = -4 * 64; g < 64; ++g) {
         const int64_t shift = 1 + g * (V / 64);
         int64_t miss = 0;
         for (size_t k = from; k < last; ++k) {
