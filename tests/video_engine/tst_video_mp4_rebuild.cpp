@@ -7232,6 +7232,70 @@ void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst_data()
         << "avc-cam15first.mp4" << "own" << "head" << 0;
 }
 
+// Zeros LENGTH bytes at AT of a camera's recording of the settings table
+// (PACKETS: its packets in file order), removes its movie box and rebuilds it
+// beside REFERENCE, then checks what a wiped stretch in its chunks leaves.
+// Every picture decodes; the pictures from the first one lost on, LEASTAFTER
+// of them at least, play in step with the sound around them; every frame of
+// sound the zeros left is kept (but one beside a picture they went through,
+// whose end nothing tells); the status names the pictures lost with their
+// time estimated, and no offset (there is none). SOUNDKNOWN, where given,
+// is why the sound kept is known to fall short.
+void CheckStretchInCameraChunks(const QFileInfo& info, const QList<ProbedPacket>& packets, qint64 at, qint64 length,
+                                const QString& reference, int leastAfter, const char* soundKnown = nullptr)
+{
+    int frames = 0, hit = 0;
+    for (const ProbedPacket& k : packets)
+        if (k.type == "audio") {
+            ++frames;
+            hit += k.pos < at + length && at < k.pos + k.size;
+        }
+    QByteArray d = ReadAll(info.filePath());
+    d.replace(int(at), int(length), QByteArray(int(length), '\0'));
+    qint64 moovAt = -1, moovSize = 0;
+    FindMovieBox(d, &moovAt, &moovSize);
+    QVERIFY(moovAt >= 0);
+    d.remove(int(moovAt), int(moovSize));
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
+    QVERIFY(WriteAll(damaged, d));
+    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), reference);
+    QVERIFY2(r.exitCode == 1 && r.partial && !r.output.isEmpty(), r.err.constData());
+
+    // Every picture decodes; the pictures from the first one lost on, a
+    // run's worth at least, play in step with the sound around them; every
+    // frame of sound the zeros left is kept (but one beside a picture they
+    // went through, whose end nothing tells); the status names the pictures
+    // lost with their time estimated, and no offset (there is none).
+    QByteArray errors;
+    const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
+    const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    double from = -1;
+    for (int j = 0; j < want.hashes.size() && from < 0; ++j)
+        if (!got.hashes.contains(want.hashes[j]))
+            from = want.times[j];
+    QVERIFY(from >= 0);
+    int after = 0;
+    const QString off = PictureOutOfStep(info.filePath(), r.output, from, &after);
+    QVERIFY2(off.isEmpty(), qPrintable(off + QStringLiteral("; ") + QString::fromUtf8(r.err)));
+    QVERIFY2(after >= leastAfter, qPrintable(QString::number(after)));
+    const StreamFrames wantSound = FramesOf(info.filePath(), "a").value(0);
+    const StreamFrames gotSound = FramesOf(r.output, "a").value(0);
+    int matched = 0;
+    for (const QByteArray& h : gotSound.hashes)
+        matched += wantSound.hashes.contains(h) ? 1 : 0;
+    if (soundKnown)
+        QEXPECT_FAIL("", soundKnown, Continue);
+    QVERIFY2(matched >= frames - hit - 1,
+             qPrintable(QStringLiteral("%1 of %2 sound frames kept, %3 hit by the zeros").arg(matched).arg(frames).arg(hit)));
+    const QString told = QString::fromUtf8(r.err);
+    QVERIFY2(told.contains(QRegularExpression(QStringLiteral(
+                 "about \\d+ pictures were lost in wiped stretches from [0-9.]+ s on \\(the time they took is estimated\\)")))
+                 && !told.contains(QLatin1String("against its pictures")),
+             qPrintable(told));
+}
+
 void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst()
 {
     QFETCH(QString, original);
@@ -7295,53 +7359,7 @@ void TestVideoMp4Rebuild::soundAfterZerosInChunksStoredFirst()
         length = std::min<qint64>(16384, packets[chunks[1]].pos - at - 1);
     }
     QVERIFY(length >= 4096);
-    int frames = 0, hit = 0;
-    for (const ProbedPacket& k : packets)
-        if (k.type == "audio") {
-            ++frames;
-            hit += k.pos < at + length && at < k.pos + k.size;
-        }
-    QByteArray d = ReadAll(info.filePath());
-    d.replace(int(at), int(length), QByteArray(int(length), '\0'));
-    qint64 moovAt = -1, moovSize = 0;
-    FindMovieBox(d, &moovAt, &moovSize);
-    QVERIFY(moovAt >= 0);
-    d.remove(int(moovAt), int(moovSize));
-    const QString damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
-    QVERIFY(WriteAll(damaged, d));
-    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), reference);
-    QVERIFY2(r.exitCode == 1 && r.partial && !r.output.isEmpty(), r.err.constData());
-
-    // Every picture decodes; the pictures from the first one lost on, a
-    // run's worth at least, play in step with the sound around them; every
-    // frame of sound the zeros left is kept (but one beside a picture they
-    // went through, whose end nothing tells); the status names the pictures
-    // lost with their time estimated, and no offset (there is none).
-    QByteArray errors;
-    const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
-    const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
-    QVERIFY2(errors.isEmpty(), errors.constData());
-    double from = -1;
-    for (int j = 0; j < want.hashes.size() && from < 0; ++j)
-        if (!got.hashes.contains(want.hashes[j]))
-            from = want.times[j];
-    QVERIFY(from >= 0);
-    int after = 0;
-    const QString off = PictureOutOfStep(info.filePath(), r.output, from, &after);
-    QVERIFY2(off.isEmpty(), qPrintable(off + QStringLiteral("; ") + QString::fromUtf8(r.err)));
-    QVERIFY2(after >= 10, qPrintable(QString::number(after)));
-    const StreamFrames wantSound = FramesOf(info.filePath(), "a").value(0);
-    const StreamFrames gotSound = FramesOf(r.output, "a").value(0);
-    int matched = 0;
-    for (const QByteArray& h : gotSound.hashes)
-        matched += wantSound.hashes.contains(h) ? 1 : 0;
-    QVERIFY2(matched >= frames - hit - 1,
-             qPrintable(QStringLiteral("%1 of %2 sound frames kept, %3 hit by the zeros").arg(matched).arg(frames).arg(hit)));
-    const QString told = QString::fromUtf8(r.err);
-    QVERIFY2(told.contains(QRegularExpression(QStringLiteral(
-                 "about \\d+ pictures were lost in wiped stretches from [0-9.]+ s on \\(the time they took is estimated\\)")))
-                 && !told.contains(QLatin1String("against its pictures")),
-             qPrintable(told));
+    CheckStretchInCameraChunks(info, packets, at, length, reference, 10);
 }
 
 void TestVideoMp4Rebuild::cameraPcmAfterAStretchPlaysWithItsPictures_data()
@@ -7787,7 +7805,6 @@ void TestVideoMp4Rebuild::soundAfterZerosWithNoWholeRunAround()
     const QString reference =
         info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-ref.") + info.suffix();
     QVERIFY2(QFileInfo::exists(reference), qPrintable(reference));
-    QTemporaryDir dir;
     QList<ProbedPacket> packets = ProbedPackets(info.filePath());
     std::sort(packets.begin(), packets.end(),
               [](const ProbedPacket& a, const ProbedPacket& b) { return a.pos < b.pos; });
@@ -7820,56 +7837,12 @@ void TestVideoMp4Rebuild::soundAfterZerosWithNoWholeRunAround()
     const qint64 at = packets[from].pos + packets[from].size / 2;
     const qint64 length = packets[to].pos + packets[to].size / 2 - at;
     QVERIFY(length >= 4096);
-    int frames = 0, hit = 0;
-    for (const ProbedPacket& k : packets)
-        if (k.type == "audio") {
-            ++frames;
-            hit += k.pos < at + length && at < k.pos + k.size;
-        }
-    QByteArray d = ReadAll(info.filePath());
-    d.replace(int(at), int(length), QByteArray(int(length), '\0'));
-    qint64 moovAt = -1, moovSize = 0;
-    FindMovieBox(d, &moovAt, &moovSize);
-    QVERIFY(moovAt >= 0);
-    d.remove(int(moovAt), int(moovSize));
-    const QString damaged = dir.filePath(QStringLiteral("zeroed.") + info.suffix());
-    QVERIFY(WriteAll(damaged, d));
-    const Repair r = RunProbe(damaged, dir.filePath(QStringLiteral("saved")), reference);
-    QVERIFY2(r.exitCode == 1 && r.partial && !r.output.isEmpty(), r.err.constData());
-
-    // Every picture decodes; the pictures from the first one lost on play
-    // in step with the sound around them; the sound the zeros left is kept
-    // (but a frame beside a picture they went through); the status names
-    // the pictures lost with their time estimated, and no offset.
-    QByteArray errors;
-    const StreamFrames want = FramesOf(info.filePath(), "v").value(0);
-    const StreamFrames got = FramesOf(r.output, "v", &errors).value(0);
-    QVERIFY2(errors.isEmpty(), errors.constData());
-    double lostFrom = -1;
-    for (int j = 0; j < want.hashes.size() && lostFrom < 0; ++j)
-        if (!got.hashes.contains(want.hashes[j]))
-            lostFrom = want.times[j];
-    QVERIFY(lostFrom >= 0);
-    int after = 0;
-    const QString off = PictureOutOfStep(info.filePath(), r.output, lostFrom, &after);
-    QVERIFY2(off.isEmpty(), qPrintable(off + QStringLiteral("; ") + QString::fromUtf8(r.err)));
-    QVERIFY2(after >= 3, qPrintable(QString::number(after)));
-    const StreamFrames wantSound = FramesOf(info.filePath(), "a").value(0);
-    const StreamFrames gotSound = FramesOf(r.output, "a").value(0);
-    int matched = 0;
-    for (const QByteArray& h : gotSound.hashes)
-        matched += wantSound.hashes.contains(h) ? 1 : 0;
     // (Known: after zeros in these chunks of five the walk leaves out the
     // first three frames of the last chunk of sound, their time kept.)
-    if (original == QLatin1String("avc-late05own5first.mp4"))
-        QEXPECT_FAIL("", "the first frames of the last chunk after the zeros are left out", Continue);
-    QVERIFY2(matched >= frames - hit - 1,
-             qPrintable(QStringLiteral("%1 of %2 sound frames kept, %3 hit by the zeros").arg(matched).arg(frames).arg(hit)));
-    const QString told = QString::fromUtf8(r.err);
-    QVERIFY2(told.contains(QRegularExpression(QStringLiteral(
-                 "about \\d+ pictures were lost in wiped stretches from [0-9.]+ s on \\(the time they took is estimated\\)")))
-                 && !told.contains(QLatin1String("against its pictures")),
-             qPrintable(told));
+    CheckStretchInCameraChunks(info, packets, at, length, reference, 3,
+                               original == QLatin1String("avc-late05own5first.mp4")
+                                   ? "the first frames of the last chunk after the zeros are left out"
+                                   : nullptr);
 }
 
 void TestVideoMp4Rebuild::latePcmWithTheChunksKeptAfterAZeroedHead_data()
