@@ -1627,6 +1627,10 @@ void TestCorvidaneWindow::textsInEveryLanguage()
                         "as silence there, and the sound after it in step with its pictures"),
          {"Repaired, but its sound from %1 s for about %2 s was lost with a wiped stretch: it plays as silence there, "
           "and the sound after it in step with its pictures"}},
+        {QStringLiteral("Repaired, but its sound from 0.00 s to 1.09 s was lost in a wiped stretch (the time it took is "
+                        "estimated from how its camera stored it)"),
+         {"Repaired, but its sound from 0.00 s to %1 s was lost in a wiped stretch (the time it took is estimated from "
+          "how its camera stored it)"}},
         {QStringLiteral("Repaired, but its sound lay in wiped bytes (zeros) up to 3.87 s, from 2.40 s or later: it "
                         "plays as silence from 2.40 s to 3.87 s; Repaired, but its sound lay in wiped bytes (zeros) "
                         "from 1.21 s, up to 2.00 s or earlier: it plays as silence from 1.21 s to 2.00 s"),

@@ -448,6 +448,10 @@
         <translation>Reparado, mas o seu som a partir de %1 s por cerca de %2 s se perdeu com um trecho apagado: ali ele é reproduzido como silêncio, e o som depois dele em sincronia com as suas imagens</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from 0.00 s to %1 s was lost in a wiped stretch (the time it took is estimated from how its camera stored it)</source>
+        <translation>Reparado, mas o seu som de 0.00 s a %1 s se perdeu em um trecho apagado (o tempo que ele ocupou é estimado pela forma como a câmera o gravou)</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>Reparado, mas os últimos %1 bytes dos seus dados de mídia, o início de uma imagem ou de um quadro de som que o corte atravessou, foram deixados de fora</translation>
     </message>

@@ -448,6 +448,10 @@
         <translation>已修复，但其声音从 %1 秒起约 %2 秒随一段被擦除的数据丢失：该处播放为静音，之后的声音与其画面同步</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from 0.00 s to %1 s was lost in a wiped stretch (the time it took is estimated from how its camera stored it)</source>
+        <translation>已修复，但其声音从 0.00 秒到 %1 秒在一段被擦除的数据中丢失（其所占时间是根据摄像机的存储方式估计的）</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>已修复，但其媒体数据的最后 %1 字节（截断处经过的一个画面或一个声音帧的开头）被略去</translation>
     </message>

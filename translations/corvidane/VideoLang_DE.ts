@@ -448,6 +448,10 @@
         <translation>Repariert, aber sein Ton ab %1 s für etwa %2 s ging mit einem gelöschten Abschnitt verloren: dort wird er als Stille abgespielt, und der Ton danach im Takt mit seinen Bildern</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from 0.00 s to %1 s was lost in a wiped stretch (the time it took is estimated from how its camera stored it)</source>
+        <translation>Repariert, aber sein Ton von 0.00 s bis %1 s ging in einem gelöschten Abschnitt verloren (die Zeit, die er einnahm, ist daraus geschätzt, wie seine Kamera ihn gespeichert hat)</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>Repariert, aber die letzten %1 Bytes seiner Mediendaten, der Anfang eines Bildes oder eines Tonframes, durch den der Schnitt ging, wurden ausgelassen</translation>
     </message>

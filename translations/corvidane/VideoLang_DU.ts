@@ -448,6 +448,10 @@
         <translation>Gerepareerd, maar het geluid vanaf %1 s gedurende ongeveer %2 s ging verloren met een gewist stuk: daar speelt het als stilte, en het geluid daarna gelijk met de beelden</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from 0.00 s to %1 s was lost in a wiped stretch (the time it took is estimated from how its camera stored it)</source>
+        <translation>Gerepareerd, maar het geluid van 0.00 s tot %1 s ging verloren in een gewist stuk (de tijd die het besloeg is geschat uit hoe de camera het opsloeg)</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>Gerepareerd, maar de laatste %1 bytes van de mediagegevens, het begin van een beeld of van een geluidsframe waar de snede doorheen ging, zijn weggelaten</translation>
     </message>

@@ -448,6 +448,10 @@
         <translation>Reparado, pero su sonido desde %1 s durante unos %2 s se perdió con un tramo borrado: ahí se reproduce como silencio, y el sonido posterior sincronizado con sus imágenes</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from 0.00 s to %1 s was lost in a wiped stretch (the time it took is estimated from how its camera stored it)</source>
+        <translation>Reparado, pero su sonido de 0.00 s a %1 s se perdió en un tramo borrado (el tiempo que ocupaba se estima por cómo su cámara lo guardó)</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>Reparado, pero los últimos %1 bytes de sus datos multimedia, el comienzo de una imagen o de un fotograma de sonido que el corte atravesó, se han dejado fuera</translation>
     </message>

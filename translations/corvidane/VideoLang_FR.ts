@@ -448,6 +448,10 @@
         <translation>Réparé, mais son son à partir de %1 s pendant environ %2 s a été perdu avec une plage effacée : il y est joué comme du silence, et le son qui suit en phase avec ses images</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from 0.00 s to %1 s was lost in a wiped stretch (the time it took is estimated from how its camera stored it)</source>
+        <translation>Réparé, mais son son de 0.00 s à %1 s a été perdu dans une plage effacée (le temps qu’il occupait est estimé d’après la façon dont sa caméra l’a enregistré)</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>Réparé, mais les %1 derniers octets de ses données multimédia, le début d'une image ou d'une trame sonore que la coupure a traversée, ont été laissés de côté</translation>
     </message>

@@ -448,6 +448,10 @@
         <translation>मरम्मत हुई, पर इसकी ध्वनि %1 s से लगभग %2 s तक एक मिटाए गए हिस्से के साथ खो गई: वहाँ वह मौन के रूप में चलती है, और उसके बाद की ध्वनि इसके चित्रों के साथ तालमेल में</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from 0.00 s to %1 s was lost in a wiped stretch (the time it took is estimated from how its camera stored it)</source>
+        <translation>मरम्मत हुई, पर इसकी ध्वनि 0.00 s से %1 s तक एक मिटाए गए हिस्से में खो गई (उसका लिया समय इसके कैमरे के सहेजने के ढंग से अनुमानित है)</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>मरम्मत हुई, पर इसके मीडिया डेटा के अंतिम %1 बाइट, किसी चित्र या ध्वनि फ़्रेम की शुरुआत जिससे होकर कटाव गया, छोड़ दिए गए</translation>
     </message>

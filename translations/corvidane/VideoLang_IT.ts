@@ -448,6 +448,10 @@
         <translation>Riparato, ma il suo suono da %1 s per circa %2 s è andato perso con un tratto cancellato: lì viene riprodotto come silenzio, e il suono successivo in sincrono con le sue immagini</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from 0.00 s to %1 s was lost in a wiped stretch (the time it took is estimated from how its camera stored it)</source>
+        <translation>Riparato, ma il suo suono da 0.00 s a %1 s è andato perso in un tratto cancellato (il tempo che occupava è stimato da come la videocamera lo ha salvato)</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>Riparato, ma gli ultimi %1 byte dei suoi dati multimediali, l'inizio di un'immagine o di un frame audio attraversato dal taglio, sono stati tralasciati</translation>
     </message>

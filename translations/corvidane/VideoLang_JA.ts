@@ -448,6 +448,10 @@
         <translation>修復されましたが、%1 秒から約 %2 秒間の音声は消去された区間とともに失われました：その部分は無音として再生され、その後の音声は映像と同期して再生されます</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from 0.00 s to %1 s was lost in a wiped stretch (the time it took is estimated from how its camera stored it)</source>
+        <translation>修復されましたが、0.00 秒から %1 秒までの音声は消去された区間で失われました（その時間はカメラの保存の仕方から推定したものです）</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>修復されましたが、メディアデータの最後の %1 バイト（切断が通った画像または音声フレームの先頭）は除外されました</translation>
     </message>

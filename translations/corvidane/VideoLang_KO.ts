@@ -448,6 +448,10 @@
         <translation>복구되었지만 %1초부터 약 %2초 동안의 소리가 지워진 구간과 함께 손실되었습니다: 그 부분은 무음으로 재생되고, 그 뒤의 소리는 영상과 맞춰 재생됩니다</translation>
     </message>
     <message>
+        <source>Repaired, but its sound from 0.00 s to %1 s was lost in a wiped stretch (the time it took is estimated from how its camera stored it)</source>
+        <translation>복구되었지만 0.00초부터 %1초까지의 소리가 지워진 구간에서 손실되었습니다(그 시간은 카메라가 저장한 방식으로 추정한 값입니다)</translation>
+    </message>
+    <message>
         <source>Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame that the cut went through, were left out</source>
         <translation>복구되었지만 미디어 데이터의 마지막 %1바이트(잘림이 지나간 영상 또는 소리 프레임의 시작 부분)는 제외되었습니다</translation>
     </message>

@@ -185,6 +185,9 @@ const char* const kReasonPhrases[] = {
                       "Repaired, but its sound from %1 s for about %2 s was lost with a wiped stretch: it plays as "
                       "silence there, and the sound after it in step with its pictures"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",
+                      "Repaired, but its sound from 0.00 s to %1 s was lost in a wiped stretch (the time it took is "
+                      "estimated from how its camera stored it)"),
+    QT_TRANSLATE_NOOP("corvidane::Reasons",
                       "Repaired, but the last %1 bytes of its media data, the start of a picture or of a sound frame "
                       "that the cut went through, were left out"),
     QT_TRANSLATE_NOOP("corvidane::Reasons",

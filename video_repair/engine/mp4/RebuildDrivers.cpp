@@ -1769,23 +1769,20 @@ RebuildResult RebuildWithReference(WindowedSource& damaged, const ByteView& samp
                 .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
         res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
     }
-    if (plan.soundLateFrames > 0 && !plan.soundHeadLost && !plan.soundLateTaken && startBySample <= 0 && !byChunks
+    // (Where a wiped stretch took the sound's head, by the chunks, that sound
+    // is named lost: the sound kept plays from where the empty edit ends.)
+    if (plan.soundLateFrames > 0 && (plan.soundLateTaken || !plan.soundHeadLost) && startBySample <= 0 && !byChunks
         && described.movieTimeScale > 0) {
-        const QString late =
-            QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from how its "
-                           "camera stored them")
-                .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
-        res.shortfall = res.shortfall.isEmpty() ? late : res.shortfall + QStringLiteral("; ") + late;
-    }
-    // (Sound a wiped stretch took from the sound's head, by the chunks: it
-    // plays from where the empty edit ends.)
-    if (plan.soundLateFrames > 0 && plan.soundLateTaken && startBySample <= 0 && !byChunks
-        && described.movieTimeScale > 0) {
-        const QString lost =
-            QStringLiteral("Repaired, but its sound from 0.00 s to %1 s was lost in a wiped stretch (the time it took "
-                           "is estimated from how its camera stored it)")
-                .arg(QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2));
-        res.shortfall = res.shortfall.isEmpty() ? lost : res.shortfall + QStringLiteral("; ") + lost;
+        const QString at = QString::number(double(described.soundEditEmpty) / described.movieTimeScale, 'f', 2);
+        const QString row =
+            plan.soundLateTaken
+                ? QStringLiteral("Repaired, but its sound from 0.00 s to %1 s was lost in a wiped stretch (the time it "
+                                 "took is estimated from how its camera stored it)")
+                      .arg(at)
+                : QStringLiteral("Repaired, but the time its sound starts after its pictures (%1 s) is estimated from "
+                                 "how its camera stored them")
+                      .arg(at);
+        res.shortfall = res.shortfall.isEmpty() ? row : res.shortfall + QStringLiteral("; ") + row;
     }
     if (byChunks && !startByChunksTold && described.movieTimeScale > 0) {
         const QString late =
