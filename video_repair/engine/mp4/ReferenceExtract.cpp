@@ -4110,11 +4110,7 @@ bool LearnSoundFramesWalked(WindowedSource& f, const ExtractedStreams& walked, R
     // Sizes as the sample's (the longest no more than half as long again as
     // most: a longer piece may be two frames in one), gains but the lowest
     // and highest 1 %.
-    std::sort(sizes.begin(), sizes.end());
-    const size_t n = sizes.size();
-    r->minSoundFrame = sizes[n / 20];
-    r->soundFrameMedian = sizes[n / 2];
-    r->soundFrameHigh = sizes[n - 1 - n / 20];
+    LearnAacFrameSpread(sizes, gains, firstGains, r);
     const uint32_t most = r->soundFrameHigh + r->soundFrameHigh / 2;
     for (const uint32_t s : sizes)
         if (s <= most)
@@ -4122,17 +4118,10 @@ bool LearnSoundFramesWalked(WindowedSource& f, const ExtractedStreams& walked, R
     for (auto it = shapes.cbegin(); it != shapes.cend(); ++it)
         if (it.value() >= 2)
             r->aacShapes.insert(it.key());
-    if (!gains.empty()) {
-        std::sort(gains.begin(), gains.end());
-        const size_t g = gains.size();
-        r->aacGainMin = gains[g / 100], r->aacGainMax = gains[g - 1 - g / 100];
-        r->aacGainLow = gains[g / 20], r->aacGainHigh = gains[g - 1 - g / 20];
-    }
-    if (!firstGains.empty()) {
-        std::sort(firstGains.begin(), firstGains.end());
-        const size_t g = firstGains.size();
-        r->aacFirstGainLow = firstGains[g / 100], r->aacFirstGainHigh = firstGains[g - 1 - g / 100];
-    }
+    // (The gains' bounds too but the lowest and highest 1 %: a piece that
+    // passed for a frame by chance may hold any gain.)
+    if (!gains.empty())
+        r->aacGainMin = gains[gains.size() / 100], r->aacGainMax = gains[gains.size() - 1 - gains.size() / 100];
     return true;
 }
 

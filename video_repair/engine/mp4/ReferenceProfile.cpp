@@ -431,27 +431,10 @@ void LearnSound(const ByteView& f, const TrackBoxes& t, ReferenceProfile* r,
         r->soundBytes += s.size;
         ++r->soundFrameCount;
     }
-    // The shortest frames that are not the odd near-silent one: the size
-    // that 5 % of the frames are under.
-    if (!sizes.empty()) {
-        std::sort(sizes.begin(), sizes.end());
-        r->minSoundFrame = sizes[sizes.size() / 20];
-        r->soundFrameMedian = sizes[sizes.size() / 2];
-        r->soundFrameHigh = sizes[sizes.size() - 1 - sizes.size() / 20];
-    }
+    LearnAacFrameSpread(sizes, gains, syntaxGains, r);
     // A frame may open as an encoder's first one does (kAacNamedFillHead).
     if (!sizes.empty())
         r->aacHeads[kAacNamedFillHead] = true;
-    if (!syntaxGains.empty()) {
-        std::sort(syntaxGains.begin(), syntaxGains.end());
-        r->aacFirstGainLow = syntaxGains[syntaxGains.size() / 100];
-        r->aacFirstGainHigh = syntaxGains[syntaxGains.size() - 1 - syntaxGains.size() / 100];
-    }
-    if (!gains.empty()) {
-        std::sort(gains.begin(), gains.end());
-        r->aacGainLow = gains[gains.size() / 20];
-        r->aacGainHigh = gains[gains.size() - 1 - gains.size() / 20];
-    }
     // A sample whose every frame is digital silence (a stretch of a
     // recording whose sound was muted) shows only the gains of channels that
     // code no band, which no decoder uses and an encoder sets as it likes:
@@ -761,6 +744,29 @@ bool ReadSections(AacBits& in, const WindowInfo& w)
 }
 
 } // namespace
+
+void LearnAacFrameSpread(std::vector<uint32_t>& sizes, std::vector<int>& gains, std::vector<int>& firstGains,
+                         ReferenceProfile* r)
+{
+    // The shortest frames that are not the odd near-silent one: the size
+    // that 5 % of the frames are under.
+    if (!sizes.empty()) {
+        std::sort(sizes.begin(), sizes.end());
+        r->minSoundFrame = sizes[sizes.size() / 20];
+        r->soundFrameMedian = sizes[sizes.size() / 2];
+        r->soundFrameHigh = sizes[sizes.size() - 1 - sizes.size() / 20];
+    }
+    if (!firstGains.empty()) {
+        std::sort(firstGains.begin(), firstGains.end());
+        r->aacFirstGainLow = firstGains[firstGains.size() / 100];
+        r->aacFirstGainHigh = firstGains[firstGains.size() - 1 - firstGains.size() / 100];
+    }
+    if (!gains.empty()) {
+        std::sort(gains.begin(), gains.end());
+        r->aacGainLow = gains[gains.size() / 20];
+        r->aacGainHigh = gains[gains.size() - 1 - gains.size() / 20];
+    }
+}
 
 int64_t SoundFramesBefore(const ReferenceProfile& r, int64_t picture, bool highShift)
 {

@@ -288,6 +288,14 @@ bool AacWindowMayFollow(int prior, int next);
 const uint64_t kAacSyntaxSpan = 1200;
 
 ReferenceProfile LearnReference(const ByteView& sample, const std::atomic<bool>* stop);
+// What a set of AAC frames tells of the sound's frames, as a sample's do:
+// the sizes 5 % of them are under, half are, and 5 % over (minSoundFrame,
+// soundFrameMedian, soundFrameHigh), the global gains but the lowest and
+// highest 5 % (aacGainLow, aacGainHigh) and the first channel's gains but
+// the lowest and highest 1 % (aacFirstGainLow, aacFirstGainHigh). Each
+// empty list leaves its figures as they are; the lists come back sorted.
+void LearnAacFrameSpread(std::vector<uint32_t>& sizes, std::vector<int>& gains, std::vector<int>& firstGains,
+                         ReferenceProfile* r);
 
 // The parameter sets of an "avcC" or "hvcC" body, each after a 00 00 00 01
 // start code, and the size of the length field before each NAL unit.
