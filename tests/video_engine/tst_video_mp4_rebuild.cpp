@@ -7504,22 +7504,9 @@ void TestVideoMp4Rebuild::cameraPcmAfterAStretchPlaysWithItsPictures()
 StreamFrames SoundPlayed(const QString& file)
 {
     StreamFrames out;
-    const ProcessResult p = Run(QStringLiteral("ffmpeg"),
-                                QStringList{QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"),
-                                            QStringLiteral("-i"), file, QStringLiteral("-map"), QStringLiteral("0:a:0"),
-                                            QStringLiteral("-f"), QStringLiteral("framemd5"), QStringLiteral("-")});
-    double tick = 0;
-    for (const QByteArray& line : p.out.split('\n')) {
-        if (line.startsWith("#tb ")) {
-            const QList<QByteArray> q = line.mid(line.indexOf(':') + 1).trimmed().split('/');
-            tick = q.size() == 2 && q[1].toDouble() > 0 ? q[0].toDouble() / q[1].toDouble() : 0;
-            continue;
-        }
-        const QList<QByteArray> f = line.split(',');
-        if (line.startsWith('#') || f.size() < 6)
-            continue;
-        out.times << f[2].trimmed().toDouble() * tick;
-        out.hashes << f[5].trimmed();
+    for (const auto& frame : TimedHashes(file, QStringLiteral("0:a:0"), false)) {
+        out.hashes << frame.first;
+        out.times << frame.second;
     }
     return out;
 }
